@@ -1,0 +1,1 @@
+// Placeholder unit for an engine layer that has no sources yet.

@@ -1,0 +1,496 @@
+#include "engine/core/Engine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+namespace {
+Engine* g_current = nullptr;
+// The owner of the routine being resumed, so nested routines inherit it.
+Component* g_runningOwner = nullptr;
+RoutineId g_runningId = 0;
+bool g_stopRunning = false;
+}  // namespace
+
+Engine::Engine() {
+  assert(!g_current && "only one engine at a time");
+  g_current = this;
+  Time::Reset();
+}
+
+Engine::~Engine() {
+  DestroyEverything();
+  for (auto& r : routines_)
+    if (r.handle) r.handle.destroy();
+  routines_.clear();
+  timedCalls_.clear();
+  // Modules go in reverse order of creation-by-order so higher layers leave first.
+  for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
+    for (auto& [t, m] : modules_)
+      if (m.get() == *it) {
+        m.reset();
+        break;
+      }
+  }
+  modules_.clear();
+  g_current = nullptr;
+}
+
+Engine& Engine::Get() {
+  assert(g_current && "no engine");
+  return *g_current;
+}
+
+bool Engine::Exists() { return g_current != nullptr; }
+
+void Engine::AddModule(std::type_index t, std::unique_ptr<Module> m) {
+  Module* raw = m.get();
+  modules_[t] = std::move(m);
+  auto pos = std::upper_bound(moduleOrder_.begin(), moduleOrder_.end(), raw,
+                              [](Module* a, Module* b) { return a->Order() < b->Order(); });
+  moduleOrder_.insert(pos, raw);
+}
+
+// ---------------------------------------------------------------------------
+// The frame
+// ---------------------------------------------------------------------------
+
+template <class F>
+void Engine::ForEachActive(F f) {
+  size_t n = componentOrder_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = componentOrder_[i];
+    if (c->started_ && c->enableState_ && !c->destroyed_) f(c);
+  }
+}
+
+void Engine::Frame(float unscaledDt) {
+  ++Time::frameCount;
+  auto modules = moduleOrder_;
+
+  // 1. Input and platform events.
+  for (Module* m : modules) m->BeginFrame();
+
+  // 2. Time.
+  float gameDt = std::min(unscaledDt, Time::maximumDeltaTime) * std::max(0.0f, Time::timeScale);
+  Time::unscaledDeltaTime = unscaledDt;
+  Time::deltaTime = gameDt;
+  Time::unscaledTime += unscaledDt;
+  Time::time += gameDt;
+  Time::smoothDeltaTime =
+      Time::frameCount <= 1 ? gameDt : Time::smoothDeltaTime * 0.8f + gameDt * 0.2f;
+
+  // 3. Fixed steps.
+  fixedAccumulator_ += gameDt;
+  const double step = Time::fixedDeltaTime;
+  while (step > 0 && fixedAccumulator_ + 1e-9 >= step) {
+    fixedAccumulator_ -= step;
+    Time::inFixedStep = true;
+    Time::deltaTime = float(step);
+    Time::fixedTime += step;
+    StartPending();
+    ForEachActive([](Component* c) { c->FixedUpdate(); });
+    for (Module* m : moduleOrder_) m->FixedStep(float(step));
+    Time::inFixedStep = false;
+  }
+  if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+  Time::deltaTime = gameDt;
+
+  // 4. Start, then Update.
+  StartPending();
+  ForEachActive([](Component* c) { c->Update(); });
+
+  // 5. Timed calls and routines.
+  RunTimedCalls();
+  RunRoutines(false);
+
+  // 6. Animation and the IK pass.
+  modules = moduleOrder_;
+  for (Module* m : modules) m->Animate(gameDt);
+
+  // 7. LateUpdate.
+  ForEachActive([](Component* c) { c->LateUpdate(); });
+
+  // 8. Draw.
+  if (!headless)
+    for (Module* m : modules) m->Render();
+
+  // 9. End of frame.
+  RunRoutines(true);
+  for (size_t i = 0; i < delayedDestroys_.size();) {
+    if (Time::time >= delayedDestroys_[i].second) {
+      GameObject* go = delayedDestroys_[i].first;
+      delayedDestroys_.erase(delayedDestroys_.begin() + long(i));
+      MarkDestroy(go, 0);
+    } else {
+      ++i;
+    }
+  }
+  RemoveDestroyed();
+  scenes.AdvanceAsync();
+  scenes.EndOfFrame(*this);
+  for (Module* m : moduleOrder_) m->EndFrame();
+}
+
+void Engine::StartPending() {
+  for (size_t i = 0; i < componentOrder_.size(); ++i) {
+    Component* c = componentOrder_[i];
+    if (!c->started_ && c->enableState_ && !c->destroyed_) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Objects, components, activation
+// ---------------------------------------------------------------------------
+
+GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
+  std::unique_ptr<GameObject> go(new GameObject());
+  go->name = name;
+  GameObject* raw = go.get();
+  objects_.push_back(std::move(go));
+  objectOrder_.push_back(raw);
+  if (parent) raw->transform.SetParent(parent, false);
+  return raw;
+}
+
+void Engine::Register(Component* c) {
+  c->order_ = nextOrder_++;
+  componentOrder_.push_back(c);
+}
+
+void Engine::RefreshActivation(GameObject* go) {
+  if (building_ > 0) {
+    pendingActivation_.push_back(go);
+    return;
+  }
+  bool active = go->activeInHierarchy();
+  auto& comps = go->components_;
+  for (size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    if (c->destroyed_) continue;
+    if (active && !c->awoken_) {
+      c->awoken_ = true;
+      c->Awake();
+      if (go->destroyed_ || c->destroyed_) continue;
+      active = go->activeInHierarchy();
+    }
+    bool want = active && c->enabled_;
+    if (want != c->enableState_) {
+      c->enableState_ = want;
+      if (want) {
+        c->OnEnable();
+      } else {
+        c->OnDisable();
+        if (!active) StopRoutines(c);
+      }
+    }
+  }
+  auto children = go->transform.children();
+  for (Transform* t : children) RefreshActivation(t->gameObject);
+}
+
+void Engine::EndBuild() {
+  if (--building_ > 0) return;
+  if (pendingActivation_.empty()) return;
+  pendingActivation_.clear();
+  // Wake everything in creation order; the refresh is idempotent.
+  for (size_t i = 0; i < objectOrder_.size(); ++i) {
+    GameObject* go = objectOrder_[i];
+    if (go->destroyed_) continue;
+    bool active = go->activeInHierarchy();
+    auto& comps = go->components_;
+    for (size_t k = 0; k < comps.size(); ++k) {
+      Component* c = comps[k].get();
+      if (c->destroyed_) continue;
+      if (active && !c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        active = go->activeInHierarchy();
+      }
+      bool want = active && c->enabled_ && !go->destroyed_;
+      if (want != c->enableState_) {
+        c->enableState_ = want;
+        want ? c->OnEnable() : c->OnDisable();
+      }
+    }
+  }
+}
+
+void Engine::MarkDestroy(GameObject* go, float delay) {
+  if (go->destroyed_) return;
+  if (delay > 0) {
+    delayedDestroys_.emplace_back(go, Time::time + delay);
+    return;
+  }
+  go->destroyed_ = true;
+  for (auto& c : go->components_) c->destroyed_ = true;
+  for (Transform* t : go->transform.children()) MarkDestroy(t->gameObject, 0);
+  needsCleanup_ = true;
+}
+
+void Engine::MarkDestroy(Component* c) {
+  c->destroyed_ = true;
+  needsCleanup_ = true;
+}
+
+void Engine::MarkPersistent(GameObject* go) {
+  Transform* root = go->transform.root();
+  root->gameObject->persistent_ = true;
+}
+
+void Engine::RemoveDestroyed() {
+  if (!needsCleanup_) return;
+  needsCleanup_ = false;
+  // Callbacks first, in creation order, while every object is still in place.
+  std::vector<Component*> dying;
+  for (Component* c : componentOrder_)
+    if (c->destroyed_) dying.push_back(c);
+  for (Component* c : dying) {
+    if (c->enableState_) {
+      c->enableState_ = false;
+      c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    StopRoutines(c);
+    CancelTimedCalls(c, nullptr);
+    for (Module* m : moduleOrder_) m->ComponentDestroyed(c);
+  }
+  // Callbacks may have destroyed more: those go next frame (needsCleanup_ set again).
+  std::unordered_set<Component*> gone(dying.begin(), dying.end());
+  std::erase_if(componentOrder_, [&](Component* c) { return gone.count(c) > 0; });
+
+  std::vector<GameObject*> deadObjects;
+  for (GameObject* go : objectOrder_)
+    if (go->destroyed_) deadObjects.push_back(go);
+  for (GameObject* go : deadObjects) {
+    bool allGone = true;
+    for (auto& c : go->components_)
+      if (!gone.count(c.get())) allGone = false;
+    if (!allGone) {  // a component added during teardown: keep for the next pass
+      needsCleanup_ = true;
+      continue;
+    }
+    for (Module* m : moduleOrder_) m->ObjectDestroyed(go);
+  }
+  // Drop destroyed components of live objects.
+  for (GameObject* go : objectOrder_)
+    if (!go->destroyed_)
+      std::erase_if(go->components_, [&](auto& c) { return gone.count(c.get()) > 0; });
+  // Detach and free dead objects (children before parents is not required: detach all first).
+  std::unordered_set<GameObject*> deadSet;
+  for (GameObject* go : deadObjects) {
+    bool keep = false;
+    for (auto& c : go->components_)
+      if (!gone.count(c.get())) keep = true;
+    if (!keep) deadSet.insert(go);
+  }
+  for (GameObject* go : deadSet) {
+    Transform& t = go->transform;
+    if (t.parent_ && !deadSet.count(t.parent_->gameObject)) std::erase(t.parent_->children_, &t);
+    for (Transform* ch : t.children_) ch->parent_ = nullptr;
+    t.children_.clear();
+    t.parent_ = nullptr;
+  }
+  std::erase_if(objectOrder_, [&](GameObject* g) { return deadSet.count(g) > 0; });
+  std::erase_if(objects_, [&](auto& g) { return deadSet.count(g.get()) > 0; });
+  std::erase_if(delayedDestroys_, [&](auto& p) { return deadSet.count(p.first) > 0; });
+}
+
+void Engine::DestroyScene() {
+  for (GameObject* go : objectOrder_)
+    if (!go->transform.parent() && !go->persistent_) MarkDestroy(go, 0);
+  RemoveDestroyed();
+}
+
+void Engine::NotifySceneWillUnload() {
+  auto modules = moduleOrder_;
+  for (Module* m : modules) m->SceneWillUnload();
+}
+
+void Engine::NotifySceneLoaded() {
+  auto modules = moduleOrder_;
+  for (Module* m : modules) m->SceneLoaded();
+}
+
+void Engine::DestroyEverything() {
+  for (GameObject* go : objectOrder_)
+    if (!go->transform.parent()) MarkDestroy(go, 0);
+  // Teardown callbacks may create objects; a few passes settle it.
+  for (int pass = 0; pass < 4 && needsCleanup_; ++pass) RemoveDestroyed();
+}
+
+// ---------------------------------------------------------------------------
+// Timed calls
+// ---------------------------------------------------------------------------
+
+void Engine::AddTimedCall(TimedCall call) { timedCalls_.push_back(std::move(call)); }
+
+void Engine::CancelTimedCalls(const Component* owner, const std::string* name) {
+  for (auto& c : timedCalls_)
+    if (c.owner == owner && (!name || c.name == *name)) c.fn = nullptr;
+}
+
+bool Engine::HasTimedCall(const Component* owner, const std::string* name) const {
+  for (auto& c : timedCalls_)
+    if (c.fn && c.owner == owner && !c.life.expired() && (!name || c.name == *name)) return true;
+  return false;
+}
+
+void Engine::RunTimedCalls() {
+  size_t n = timedCalls_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (!timedCalls_[i].fn) continue;
+    auto life = timedCalls_[i].life.lock();
+    if (!life || !life->alive || timedCalls_[i].owner->destroyed_) {
+      timedCalls_[i].fn = nullptr;
+      continue;
+    }
+    double clock = timedCalls_[i].realtime ? Time::unscaledTime : Time::time;
+    if (clock + 1e-9 < timedCalls_[i].due) continue;
+    auto fn = timedCalls_[i].fn;
+    if (timedCalls_[i].interval > 0)
+      timedCalls_[i].due += timedCalls_[i].interval;
+    else
+      timedCalls_[i].fn = nullptr;
+    fn();
+  }
+  std::erase_if(timedCalls_, [](const TimedCall& c) { return !c.fn; });
+}
+
+// ---------------------------------------------------------------------------
+// Routines
+// ---------------------------------------------------------------------------
+
+RoutineId Engine::StartRoutine(Component* owner, Routine::Handle h, Routine::Handle parent) {
+  if (!owner) owner = g_runningOwner;
+  RoutineEntry e{++nextRoutine_, owner, owner ? owner->Life() : std::weak_ptr<LifeToken>(), h};
+  routines_.push_back(e);
+  RoutineId id = e.id;
+  // Run to the first wait at once.
+  if (!Resume(e))
+    for (auto& r : routines_)
+      if (r.id == id) r.handle = nullptr;
+  (void)parent;
+  return id;
+}
+
+bool Engine::Resume(RoutineEntry& e) {
+  Component* prevOwner = g_runningOwner;
+  RoutineId prevId = g_runningId;
+  bool prevStop = g_stopRunning;
+  g_runningOwner = e.owner;
+  g_runningId = e.id;
+  g_stopRunning = false;
+  e.handle.promise().wait = RoutineWait{};
+  e.handle.resume();
+  bool stop = g_stopRunning;
+  g_runningOwner = prevOwner;
+  g_runningId = prevId;
+  g_stopRunning = prevStop;
+  if (e.handle.done() || stop) {
+    e.handle.destroy();
+    return false;
+  }
+  return true;
+}
+
+bool Engine::WaitOver(const RoutineWait& w, bool endOfFrame) const {
+  using K = RoutineWait::Kind;
+  if (endOfFrame) return w.kind == K::EndOfFrame;
+  switch (w.kind) {
+    case K::None: return true;
+    case K::Frame: return Time::frameCount > w.frame;
+    case K::EndOfFrame: return false;
+    case K::GameSeconds: return Time::time + 1e-9 >= w.until;
+    case K::RealSeconds: return Time::unscaledTime + 1e-9 >= w.until;
+    case K::Until: return !w.condition || w.condition();
+  }
+  return true;
+}
+
+void Engine::RunRoutines(bool endOfFrame) {
+  size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (!routines_[i].handle) continue;
+    RoutineEntry e = routines_[i];
+    auto life = e.life.lock();
+    bool ownerOk = !e.owner || (life && life->alive && !e.owner->destroyed_ &&
+                                e.owner->gameObject->activeInHierarchy());
+    if (!ownerOk) {
+      routines_[i].handle.destroy();
+      routines_[i].handle = nullptr;
+      continue;
+    }
+    if (!WaitOver(e.handle.promise().wait, endOfFrame)) continue;
+    if (!Resume(e)) {
+      for (auto& r : routines_)
+        if (r.id == e.id) r.handle = nullptr;
+    }
+  }
+  std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
+}
+
+void Engine::StopRoutine(RoutineId id) {
+  if (id == 0) return;
+  if (id == g_runningId) {
+    g_stopRunning = true;
+    return;
+  }
+  for (auto& r : routines_)
+    if (r.id == id && r.handle) {
+      r.handle.destroy();
+      r.handle = nullptr;
+    }
+}
+
+void Engine::StopRoutines(const Component* owner) {
+  for (auto& r : routines_) {
+    if (r.owner != owner || !r.handle) continue;
+    if (r.id == g_runningId) {
+      g_stopRunning = true;
+      continue;
+    }
+    r.handle.destroy();
+    r.handle = nullptr;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Automation state
+// ---------------------------------------------------------------------------
+
+void Engine::AddStateWriter(const std::string& name, std::function<void(nlohmann::json&)> writer) {
+  stateWriters_[name] = std::move(writer);
+}
+
+void Engine::WriteState(nlohmann::json& out) const {
+  out["scene"] = {{"index", scenes.active().buildIndex}, {"name", scenes.active().name}};
+  out["frame"] = Time::frameCount;
+  out["time"] = {{"game", Time::time}, {"unscaled", Time::unscaledTime}, {"timeScale", Time::timeScale}};
+  for (Component* c : componentOrder_) {
+    if (c->destroyed_) continue;
+    const char* n = c->StateName();
+    if (!n || out.contains(n)) continue;
+    nlohmann::json j = nlohmann::json::object();
+    c->WriteState(j);
+    out[n] = std::move(j);
+  }
+  for (auto& [name, writer] : stateWriters_) {
+    nlohmann::json j = nlohmann::json::object();
+    writer(j);
+    out[name] = std::move(j);
+  }
+  out["log"] = log::Recent();
+}
+
+}  // namespace eng

@@ -1,0 +1,165 @@
+#pragma once
+// The engine instance: owns every object, the modules (physics, animation,
+// input, audio, drawing...), timed calls and routines, and runs the frame.
+//
+// The frame, in this order (Engine::Frame):
+//  1. Modules' BeginFrame: poll platform events or take scripted input, compute edges.
+//  2. Time: game frame time = min(unscaled, maximumDeltaTime) * timeScale.
+//  3. Fixed steps: while the accumulator holds a whole physics step: Start for
+//     components not yet started, FixedUpdate, modules' FixedStep (physics and
+//     its trigger and collision callbacks). Time scale 0 runs no step.
+//  4. Start for components not yet started, then Update.
+//  5. Timed calls and routines whose wait is over (game or real time).
+//  6. Modules' Animate (animators advance by game time, the IK pass runs).
+//  7. LateUpdate.  8. Modules' Render (skipped headless).
+//  9. End of frame: end-of-frame routines resume, destroys happen, a requested
+//     scene load happens, modules' EndFrame.
+// Within a phase, components run in creation order.
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+
+namespace eng {
+
+class Component;
+class GameObject;
+class Transform;
+
+// A platform service plugged into the frame. Modules are created on first use
+// through Engine::GetModule<T>() and live as long as the engine.
+class Module {
+ public:
+  virtual ~Module() = default;
+  // Lower runs first within each hook.
+  virtual int Order() const { return 0; }
+  virtual void BeginFrame() {}
+  virtual void FixedStep(float step) {}
+  virtual void Animate(float dt) {}
+  virtual void Render() {}
+  virtual void EndFrame() {}
+  virtual void SceneWillUnload() {}
+  virtual void SceneLoaded() {}
+  virtual void ObjectDestroyed(GameObject* go) {}
+  virtual void ComponentDestroyed(Component* c) {}
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  static Engine& Get();
+  static bool Exists();
+
+  // Runs one frame of `unscaledDt` real seconds.
+  void Frame(float unscaledDt);
+
+  bool headless = true;
+  bool quitRequested = false;
+  SceneManager scenes;
+
+  template <class M>
+  M& GetModule() {
+    auto it = modules_.find(typeid(M));
+    if (it != modules_.end()) return *static_cast<M*>(it->second.get());
+    auto m = std::make_unique<M>();
+    M* raw = m.get();
+    AddModule(typeid(M), std::move(m));
+    return *raw;
+  }
+  template <class M>
+  M* FindModule() {
+    auto it = modules_.find(typeid(M));
+    return it == modules_.end() ? nullptr : static_cast<M*>(it->second.get());
+  }
+
+  // Objects and components (creation order). Includes ones waiting for removal.
+  const std::vector<GameObject*>& AllObjects() const { return objectOrder_; }
+  const std::vector<Component*>& AllComponents() const { return componentOrder_; }
+
+  // While building a scene (or a prefab), Awake and OnEnable wait until the
+  // build ends, so builders can set every field first.
+  void BeginBuild() { ++building_; }
+  void EndBuild();
+  bool building() const { return building_ > 0; }
+
+  // Removes every object not marked to survive loads, at once (scene changes, tests).
+  void DestroyScene();
+  void DestroyEverything();
+  void NotifySceneWillUnload();
+  void NotifySceneLoaded();
+
+  // Automation: the whole state as JSON (see the automation runner).
+  void WriteState(nlohmann::json& out) const;
+  // Static records register a writer under their class name.
+  void AddStateWriter(const std::string& name, std::function<void(nlohmann::json&)> writer);
+
+  // Internals used by GameObject, Component and routines.
+  GameObject* NewObject(const std::string& name, Transform* parent);
+  void Register(Component* c);
+  void RefreshActivation(GameObject* go);
+  void MarkDestroy(GameObject* go, float delay);
+  void MarkDestroy(Component* c);
+  void MarkPersistent(GameObject* go);
+  struct TimedCall;
+  void AddTimedCall(TimedCall call);
+  void CancelTimedCalls(const Component* owner, const std::string* name);
+  bool HasTimedCall(const Component* owner, const std::string* name) const;
+  RoutineId StartRoutine(Component* owner, Routine::Handle h, Routine::Handle parent = {});
+  void StopRoutine(RoutineId id);
+  void StopRoutines(const Component* owner);
+
+  struct TimedCall {
+    Component* owner = nullptr;
+    std::weak_ptr<LifeToken> life;
+    std::string name;
+    std::function<void()> fn;
+    double due = 0;
+    float interval = 0;  // > 0 repeats
+    bool realtime = false;
+  };
+
+ private:
+  struct RoutineEntry {
+    RoutineId id;
+    Component* owner;
+    std::weak_ptr<LifeToken> life;
+    Routine::Handle handle;
+  };
+  void AddModule(std::type_index t, std::unique_ptr<Module> m);
+  void StartPending();
+  void RunTimedCalls();
+  void RunRoutines(bool endOfFrame);
+  bool Resume(RoutineEntry& e);
+  bool WaitOver(const RoutineWait& w, bool endOfFrame) const;
+  void RemoveDestroyed();
+  template <class F>
+  void ForEachActive(F f);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> objectOrder_;
+  std::vector<Component*> componentOrder_;
+  std::map<std::type_index, std::unique_ptr<Module>> modules_;
+  std::vector<Module*> moduleOrder_;
+  std::vector<TimedCall> timedCalls_;
+  std::vector<RoutineEntry> routines_;
+  std::vector<std::pair<GameObject*, double>> delayedDestroys_;
+  std::vector<GameObject*> pendingActivation_;
+  std::map<std::string, std::function<void(nlohmann::json&)>> stateWriters_;
+  double fixedAccumulator_ = 0;
+  long long nextOrder_ = 0;
+  RoutineId nextRoutine_ = 0;
+  int building_ = 0;
+  bool needsCleanup_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+#pragma once
+// Position, rotation and scale of a game object, relative to its parent.
+// World values are computed from the parent chain on demand.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : gameObject(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject* const gameObject;
+
+  // Local values (relative to the parent).
+  const Vec3& localPosition() const { return localPosition_; }
+  const Quat& localRotation() const { return localRotation_; }
+  const Vec3& localScale() const { return localScale_; }
+  void SetLocalPosition(const Vec3& p) { localPosition_ = p; ++version_; }
+  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); ++version_; }
+  void SetLocalScale(const Vec3& s) { localScale_ = s; ++version_; }
+  Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
+  void SetLocalEulerAngles(const Vec3& e) { SetLocalRotation(Euler(e)); }
+
+  // World values.
+  Vec3 position() const;
+  void SetPosition(const Vec3& p);
+  Quat rotation() const;
+  void SetRotation(const Quat& q);
+  Vec3 eulerAngles() const { return EulerAngles(rotation()); }
+  void SetEulerAngles(const Vec3& e) { SetRotation(Euler(e)); }
+  Vec3 lossyScale() const;
+  void SetPositionAndRotation(const Vec3& p, const Quat& q) { SetPosition(p); SetRotation(q); }
+
+  Vec3 forward() const { return rotation() * vec3::forward; }
+  Vec3 right() const { return rotation() * vec3::right; }
+  Vec3 up() const { return rotation() * vec3::up; }
+  void SetForward(const Vec3& f) { SetRotation(LookRotation(f)); }
+
+  Mat4 localToWorldMatrix() const;
+  Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  Vec3 TransformPoint(const Vec3& p) const;           // includes scale
+  Vec3 InverseTransformPoint(const Vec3& p) const;    // includes scale
+  Vec3 TransformDirection(const Vec3& d) const { return rotation() * d; }  // no scale
+  Vec3 InverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
+  Vec3 TransformVector(const Vec3& v) const;          // scale and rotation
+
+  void Translate(const Vec3& d, Space space = Space::Self);
+  void Rotate(const Vec3& euler, Space space = Space::Self);
+  void Rotate(const Vec3& axis, float degrees, Space space = Space::Self);
+  void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
+  void LookAt(const Vec3& target, const Vec3& up = vec3::up);
+  void LookAt(const Transform& target, const Vec3& up = vec3::up) { LookAt(target.position(), up); }
+
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return int(children_.size()); }
+  Transform* GetChild(int i) const { return children_.at(size_t(i)); }
+  // A descendant by name or slash-separated path of names ("Panel/Play").
+  Transform* Find(const std::string& path) const;
+  Transform* root();
+  bool IsChildOf(const Transform* t) const;
+  int GetSiblingIndex() const;
+  void SetAsLastSibling();
+
+  // Bumped on every change to this transform's own values (not its parent's).
+  unsigned version() const { return version_; }
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  unsigned version_ = 0;
+};
+
+}  // namespace eng

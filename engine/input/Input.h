@@ -1,0 +1,74 @@
+#pragma once
+// Raw input of one frame: keys, mouse buttons and pointer, touches. Fed by the
+// window's events or by an automation script; edges (down/up this frame) are
+// computed once at the start of each frame.
+//
+// Positions are pixels of the screen with the origin at the bottom-left and y
+// up (a swipe upward has a positive y delta). Automation scripts give pixels
+// with the origin at the top-left, as in a screenshot; the runner converts.
+// The primary touch and mouse button 0 stand in for each other.
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position{0, 0};
+  Vec2 deltaPosition{0, 0};
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class Input : public Module {
+ public:
+  int Order() const override { return -90; }
+  void BeginFrame() override;
+
+  // Keys by name, as SDL names them ("Escape", "Q", "Space", "Left", "F11").
+  static bool GetKey(const std::string& name);
+  static bool GetKeyDown(const std::string& name);
+  static bool GetKeyUp(const std::string& name);
+  static bool anyKeyDown();
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vec2 mousePosition();
+  static int touchCount();
+  static Touch GetTouch(int index);
+  // Typed text this frame (for input fields).
+  static const std::string& inputString();
+
+  // Feeding, from the platform or a script; takes effect at the next BeginFrame.
+  void SetKey(const std::string& name, bool down);
+  void SetMouseButton(int button, bool down);
+  void SetMousePosition(Vec2 pos);
+  void SetTouch(int fingerId, TouchPhase phase, Vec2 pos);
+  void AddText(const std::string& text);
+  void ReleaseAll();
+
+ private:
+  static Input& I();
+  struct Pending {
+    int fingerId;
+    TouchPhase phase;
+    Vec2 pos;
+  };
+  std::unordered_set<std::string> keysHeld_, keysNext_, keysDown_, keysUp_;
+  bool mouseHeld_[3] = {}, mouseNext_[3] = {}, mouseDown_[3] = {}, mouseUp_[3] = {};
+  // Presses that were both made and released between two frames still count once.
+  std::unordered_set<std::string> keysTapped_;
+  bool mouseTapped_[3] = {};
+  Vec2 mouse_{0, 0}, mouseNextPos_{0, 0};
+  std::vector<Pending> pendingTouches_;
+  std::vector<Touch> touches_;
+  std::string text_, textNext_;
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#pragma once
+// The on-screen controls' model: the axes "Horizontal" and "Vertical" (-1..1)
+// and the buttons "pass", "shoot" and "pause". Several sources feed it at once
+// (the drawn stick and buttons, the keyboard, a game controller, a script, the
+// autoplay bot); an axis is the source value of largest magnitude, a button is
+// held while any source holds it. Edges are computed once per frame.
+#include <map>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+enum class ControlSource { Screen, Keyboard, Gamepad, Script, Bot, Count };
+
+class VirtualControls : public Module {
+ public:
+  // After Input (-90) and after the UI has read the pointer (-85).
+  int Order() const override { return -80; }
+  void BeginFrame() override;
+
+  static float GetAxis(const std::string& name);
+  static bool GetButton(const std::string& name);
+  static bool GetButtonDown(const std::string& name);
+  static bool GetButtonUp(const std::string& name);
+
+  void SetAxis(ControlSource src, const std::string& name, float value);
+  void SetButton(ControlSource src, const std::string& name, bool held);
+  // A press that is released again before the next frame still counts as one frame held.
+  void TapButton(ControlSource src, const std::string& name);
+  void ClearSource(ControlSource src);
+
+  // Keyboard and game-controller mapping (arrows/WASD, Space or J pass, K shoot,
+  // P pause; controller left stick, A pass, X or B shoot, Start pause) can be switched off.
+  bool keyboardEnabled = true;
+  float gamepadDeadZone = 0.2f;
+
+ private:
+  static VirtualControls& I();
+  struct Src {
+    std::map<std::string, float> axes;
+    std::map<std::string, bool> buttons;
+    std::map<std::string, bool> taps;
+  };
+  Src src_[int(ControlSource::Count)];
+  std::map<std::string, float> axes_;
+  std::map<std::string, bool> held_, down_, up_;
+};
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#include "engine/render/Image.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+uint8_t To8(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+Image::Image(int w, int h, Color fill) : width(w), height(h), rgba(size_t(w) * size_t(h) * 4) { Fill(fill); }
+
+void Image::Set(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+  p[0] = To8(c.r);
+  p[1] = To8(c.g);
+  p[2] = To8(c.b);
+  p[3] = To8(c.a);
+}
+
+Color Image::Get(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+  const uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Image::Fill(Color c) { FillRect(0, 0, width, height, c); }
+
+void Image::FillRect(int x0, int y0, int w, int h, Color c) {
+  for (int y = std::max(0, y0); y < std::min(height, y0 + h); ++y)
+    for (int x = std::max(0, x0); x < std::min(width, x0 + w); ++x) Set(x, y, c);
+}
+
+bool Image::ReadPng(const std::string& path, Image& out) {
+  int w, h, n;
+  unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+  if (!data) {
+    log::Warn("image '{}' could not be read: {}", path, stbi_failure_reason() ? stbi_failure_reason() : "?");
+    return false;
+  }
+  out.width = w;
+  out.height = h;
+  out.rgba.assign(data, data + size_t(w) * size_t(h) * 4);
+  stbi_image_free(data);
+  return true;
+}
+
+bool Image::WritePng(const std::string& path) const {
+  if (empty()) return false;
+  if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+    log::Error("could not write PNG '{}'", path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng

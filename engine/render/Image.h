@@ -1,0 +1,28 @@
+#pragma once
+// A picture in memory: 8-bit RGBA rows from the top. Made in code (the art kit),
+// read from PNG, or read back from the screen.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;  // width * height * 4, row 0 at the top
+
+  Image() = default;
+  Image(int w, int h, Color fill = Color::White());
+  bool empty() const { return width <= 0 || height <= 0; }
+  void Set(int x, int y, Color c);
+  Color Get(int x, int y) const;
+  void Fill(Color c);
+  void FillRect(int x, int y, int w, int h, Color c);
+
+  static bool ReadPng(const std::string& path, Image& out);
+  bool WritePng(const std::string& path) const;
+};
+
+}  // namespace eng

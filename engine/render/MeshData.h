@@ -1,0 +1,34 @@
+#pragma once
+// Geometry in memory: the procedural art kit makes these, the renderer uploads
+// them. Sub-meshes index into material slots (a figure's skin, hair and kit).
+// A vertex may be bound to a rig bone, so animated figures deform with their rig.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct MeshData {
+  std::string name;
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;
+  std::vector<Color> colors;  // optional, per vertex
+  std::vector<int> bones;     // optional, per vertex: rig bone index, -1 for none
+  struct SubMesh {
+    std::vector<uint32_t> indices;  // triangles
+  };
+  std::vector<SubMesh> submeshes;
+
+  size_t vertexCount() const { return positions.size(); }
+  // Bounds in local space.
+  Vec3 boundsMin() const;
+  Vec3 boundsMax() const;
+  // Appends another mesh (transformed by `m`) into sub-mesh `slot`.
+  void Append(const MeshData& other, const Mat4& m, int slot = 0, int bone = -1);
+  void RecalculateNormals();
+};
+
+}  // namespace eng
