@@ -29,6 +29,20 @@ std::string GameObject::Path() const {
   return p;
 }
 
+bool GameObject::SendMessage(const std::string& method) {
+  bool any = false;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyed_) continue;
+    auto it = c->methods_.find(method);
+    if (it == c->methods_.end()) continue;
+    auto fn = it->second;
+    any = true;
+    fn();
+  }
+  return any;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
   c->gameObject = this;
   c->transform = &transform;

@@ -74,6 +74,9 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Calls the method bound under `method` (Component::BindMethod) on every live
+  // component of this object; false when none has it.
+  bool SendMessage(const std::string& method);
 
   std::shared_ptr<LifeToken> Life() const { return life_; }
 
