@@ -1,0 +1,147 @@
+// The frame order and component lifecycle every game component relies on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+struct Recorder : Component {
+  std::string id;
+  explicit Recorder(std::string i = "r") : id(std::move(i)) {}
+  void Awake() override { g_calls.push_back(id + ".Awake"); }
+  void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
+  void Start() override { g_calls.push_back(id + ".Start"); }
+  void FixedUpdate() override { g_calls.push_back(id + ".FixedUpdate"); }
+  void Update() override { g_calls.push_back(id + ".Update"); }
+  void LateUpdate() override { g_calls.push_back(id + ".LateUpdate"); }
+  void OnDisable() override { g_calls.push_back(id + ".OnDisable"); }
+  void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
+};
+
+struct StepProbe : Module {
+  void FixedStep(float) override { g_calls.push_back("physics"); }
+  void Animate(float) override { g_calls.push_back("animate"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_calls.clear(); }
+  Engine engine;
+};
+
+TEST_F(LifecycleTest, FirstFrameRunsCallbacksInOrder) {
+  engine.GetModule<StepProbe>();
+  auto* go = GameObject::Create("a");
+  go->AddComponent<Recorder>();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  g_calls.clear();
+  engine.Frame(0.02f);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "physics", "r.Update",
+                                               "animate", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, SceneBuildDefersAwakeUntilFieldsAreSet) {
+  struct NeedsField : Component {
+    int value = 0;
+    int seenInAwake = -1;
+    void Awake() override { seenInAwake = value; }
+  };
+  engine.BeginBuild();
+  auto* c = GameObject::Create("a")->AddComponent<NeedsField>();
+  c->value = 7;
+  EXPECT_EQ(c->seenInAwake, -1);
+  engine.EndBuild();
+  EXPECT_EQ(c->seenInAwake, 7);
+}
+
+TEST_F(LifecycleTest, ComponentsRunInCreationOrderAndInactiveOnesAreSkipped) {
+  GameObject::Create("a")->AddComponent<Recorder>("a");
+  auto* b = GameObject::Create("b");
+  b->AddComponent<Recorder>("b");
+  GameObject::Create("c")->AddComponent<Recorder>("c");
+  engine.Frame(0.001f);  // too short for a physics step
+  g_calls.clear();
+  b->SetActive(false);
+  engine.Frame(0.001f);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"b.OnDisable", "a.Update", "c.Update", "a.LateUpdate",
+                                               "c.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameAndClearsRefs) {
+  auto* go = GameObject::Create("a");
+  auto* child = GameObject::Create("child", &go->transform);
+  auto* r = go->AddComponent<Recorder>();
+  child->AddComponent<Recorder>("child");
+  Ref<Recorder> ref = r;
+  engine.Frame(0.001f);
+  g_calls.clear();
+  GameObject::Destroy(go);
+  EXPECT_TRUE(ref);  // still there until the frame ends
+  EXPECT_EQ(GameObject::Find("a"), nullptr);
+  engine.Frame(0.001f);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy", "child.OnDisable",
+                                               "child.OnDestroy"}));
+  EXPECT_TRUE(engine.AllObjects().empty());
+}
+
+TEST_F(LifecycleTest, FindByTagNameAndPath) {
+  auto* canvas = GameObject::Create("Canvas");
+  auto* pause = GameObject::Create("Pause", &canvas->transform);
+  auto* resume = GameObject::Create("Resume", &pause->transform);
+  resume->tag = "Button";
+  EXPECT_EQ(GameObject::Find("Canvas/Pause/Resume"), resume);
+  EXPECT_EQ(resume->Path(), "Canvas/Pause/Resume");
+  EXPECT_EQ(GameObject::FindWithTag("Button"), resume);
+  pause->SetActive(false);
+  EXPECT_EQ(GameObject::Find("Resume"), nullptr);
+  EXPECT_EQ(GameObject::FindWithTag("Button"), nullptr);
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsOnly) {
+  engine.scenes.Add(0, "one", [] { GameObject::Create("scenery"); });
+  engine.scenes.Add(1, "two", [] { GameObject::Create("other"); });
+  auto* keeper = GameObject::Create("keeper");
+  GameObject::DontDestroyOnLoad(keeper);
+  engine.scenes.LoadScene("one");
+  EXPECT_EQ(GameObject::Find("scenery"), nullptr);  // loads at the end of the frame
+  engine.Frame(0.01f);
+  EXPECT_NE(GameObject::Find("scenery"), nullptr);
+  engine.scenes.LoadScene(1);
+  engine.Frame(0.01f);
+  EXPECT_EQ(GameObject::Find("scenery"), nullptr);
+  EXPECT_NE(GameObject::Find("other"), nullptr);
+  EXPECT_NE(GameObject::Find("keeper"), nullptr);
+  EXPECT_EQ(engine.scenes.active().name, "two");
+  EXPECT_FALSE(engine.scenes.LoadScene("missing"));
+}
+
+TEST_F(LifecycleTest, BackgroundLoadHoldsAtNineTenthsUntilAllowed) {
+  int prepared = 0;
+  engine.scenes.Add(3, "big", [] { GameObject::Create("big"); }, [&] {
+    return std::vector<std::function<void()>>(4, [&] { ++prepared; });
+  });
+  auto op = engine.scenes.LoadSceneAsync("big");
+  op->allowSceneActivation = false;
+  for (int i = 0; i < 10; ++i) engine.Frame(0.01f);
+  EXPECT_EQ(prepared, 4);
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_EQ(GameObject::Find("big"), nullptr);
+  op->allowSceneActivation = true;
+  engine.Frame(0.01f);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_NE(GameObject::Find("big"), nullptr);
+  EXPECT_EQ(prepared, 4);
+}
+
+}  // namespace
