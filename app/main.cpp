@@ -1,2 +1,157 @@
+// The game's entry point. The same executable runs in a window or headless:
+//
+//   soccer [--scene S] [--autoplay] [--data-dir DIR] [--seed N] [--size WxH] [--audio-out F.wav] [--verbose]
+//   soccer --headless --script FILE|- [--data-dir DIR] [--seed N] [--fps N] [--fail-fast]
+//          [--size WxH] [--audio-out F.wav] [--autoplay] [--scene S] [--verbose]
+//
+// Headless runs play an automation script (engine/automation/Runner.h lists
+// the commands and exit codes). Windowed runs open the game window, load the
+// first scene and run real-time frames until the player quits. Either way the
+// preference store is flushed on the way out.
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdio>
-int main() { std::puts("soccer"); return 0; }
+#include <exception>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "engine/audio/AudioCapture.h"
+#include "engine/automation/Autoplay.h"
+#include "engine/automation/CrashGuard.h"
+#include "engine/automation/Runner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/VirtualControls.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsModule.h"
+#include "engine/render/GraphicsDevice.h"
+#include "game/GameMain.h"
+
+#ifndef SOCCER_VERSION
+#define SOCCER_VERSION "0.0.0"
+#endif
+
+namespace {
+
+using eng::automation::RunOptions;
+
+// A window: real-time frames until the player closes it or the game quits.
+int RunWindowed(const RunOptions& o, bool seeded) {
+  using namespace eng;
+  log::SetConsoleLevel(o.verbose ? log::Level::Debug : log::Level::Info);
+  Random::InitState(seeded ? o.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Platform::SetDataPath(o.dataDir);
+  PlayerPrefs::Open(o.dataDir);
+
+  int code = 0;
+  {
+    auto engine = std::make_unique<Engine>();
+    engine->headless = false;
+    Application::isHeadless = false;
+    if (!GraphicsDevice::Open(false)) {
+      std::fprintf(stderr, "soccer: the game window could not be opened (no display?); "
+                           "automation runs use --headless --script FILE\n");
+      engine.reset();
+      PlayerPrefs::Close();
+      SDL_Quit();
+      return automation::kExitFatal;
+    }
+    engine->GetModule<PrefsModule>();
+    engine->GetModule<VirtualControls>();
+    game::Install(*engine);
+
+    int first = o.firstScene.empty() ? game::FirstScene() : automation::ResolveScene(engine->scenes, o.firstScene);
+    if (first < 0) {
+      std::fprintf(stderr, "soccer: --scene: no scene '%s'\n", o.firstScene.c_str());
+      code = automation::kExitScriptError;
+    } else {
+      if (!o.audioOut.empty() && !audio::StartCapture(o.audioOut))
+        log::Error("--audio-out: cannot write '{}'", o.audioOut);
+      if (o.autoplay) Autoplay::Set(true);
+      engine->scenes.LoadScene(first);
+      auto last = std::chrono::steady_clock::now();
+      while (!engine->quitRequested) {
+        auto now = std::chrono::steady_clock::now();
+        // Real time, but a stall (a dragged window, a debugger) does not become one huge step.
+        float dt = std::min(1.0f, std::chrono::duration<float>(now - last).count());
+        last = now;
+        engine->Frame(dt);
+        // The frame is paced by vsync; without it, leave the processor a breath.
+        if (std::chrono::steady_clock::now() - now < std::chrono::milliseconds(2)) SDL_Delay(1);
+      }
+      if (!o.audioOut.empty()) audio::StopCapture();
+    }
+    PlayerPrefs::Save();
+    engine.reset();
+  }
+  PlayerPrefs::Close();
+  SDL_Quit();
+  return code;
+}
+
+int Main(int argc, char** argv) {
+  CLI::App app{"A 3D football game. Without --headless it opens the game window.", "soccer"};
+  app.set_version_flag("--version", std::string("soccer ") + SOCCER_VERSION);
+
+  RunOptions o;
+  std::string size;
+  bool headless = false;
+  auto* headlessFlag = app.add_flag("--headless", headless, "Run without a window or sound device, driven by --script");
+  auto* scriptOpt = app.add_option("--script", o.script, "Automation script to play (- reads standard input)");
+  app.add_option("--data-dir", o.dataDir, "Folder of the preference store (default: the user's data folder)");
+  auto* seedOpt = app.add_option("--seed", o.seed, "Seed of the random generator (headless default 0)");
+  app.add_option("--fps", o.fps, "Headless frames per second of game clock (default 60)")->check(CLI::Range(1, 1000));
+  auto* failFast = app.add_flag("--fail-fast", o.failFast, "Stop at the first failed expectation");
+  app.add_option("--size", size, "Screen size in pixels, WxH (default 1280x720)");
+  app.add_option("--audio-out", o.audioOut, "Write the audio mix to this WAV file");
+  app.add_flag("--autoplay", o.autoplay, "Let the autoplay bot play the user's side");
+  app.add_option("--scene", o.firstScene, "First scene, by build index or name");
+  app.add_flag("-v,--verbose", o.verbose, "Show info log lines as well as warnings and errors");
+  headlessFlag->needs(scriptOpt);
+  scriptOpt->needs(headlessFlag);
+  failFast->needs(scriptOpt);
+
+  try {
+    app.parse(argc, argv);
+    if (!size.empty()) {
+      std::smatch m;
+      if (!std::regex_match(size, m, std::regex(R"((\d{1,5})x(\d{1,5}))")))
+        throw CLI::ValidationError("--size", "must be WxH in pixels, like 1280x720, not '" + size + "'");
+      o.width = std::stoi(m[1]);
+      o.height = std::stoi(m[2]);
+      if (o.width < 16 || o.height < 16 || o.width > 8192 || o.height > 8192)
+        throw CLI::ValidationError("--size", "each side must be within 16..8192 pixels");
+      eng::Screen::width = o.width;
+      eng::Screen::height = o.height;
+    }
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
+    std::fprintf(stderr, "soccer: %s (see --help)\n", e.what());
+    return eng::automation::kExitScriptError;
+  }
+  eng::Application::version = SOCCER_VERSION;
+
+  if (headless) return eng::automation::RunHeadless(o, [](eng::Engine& e) { game::Install(e); });
+  return RunWindowed(o, seedOpt->count() > 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  eng::automation::InstallCrashHandlers();
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "fatal error: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "fatal error: unknown exception\n");
+  }
+  return eng::automation::kExitFatal;
+}

@@ -1,15 +1,49 @@
 #include "game/GameMain.h"
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/VirtualControls.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PrefsModule.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
+#include "game/assets/Textures.h"
+#include "game/assets/sound/SoundKit.h"
+#include "game/match/Score.h"
+#include "game/scenes/MatchScene.h"
+#include "game/scenes/StubScenes.h"
+#include "game/state/GameValues.h"
 
 namespace game {
 
 void Install(eng::Engine& engine) {
-  // Empty stages until the game's scenes arrive.
-  const char* names[] = {"Start", "mainmenu", "GamePlay", "Penalty", "CutScene"};
-  for (int i = 0; i < 5; ++i)
-    engine.scenes.Add(i, names[i], [] {});
+  // Every module the frame runs, created up front so none joins mid-frame.
+  engine.GetModule<eng::Input>();
+  engine.GetModule<eng::ui::UiSystem>();
+  engine.GetModule<eng::VirtualControls>();
+  engine.GetModule<eng::PhysicsWorld>();
+  engine.GetModule<eng::AnimationSystem>();
+  engine.GetModule<eng::Tweens>();
+  engine.GetModule<eng::AudioMixer>();
+  engine.GetModule<eng::AudioSystem>();
+  engine.GetModule<eng::PrefsModule>();
+
+  RegisterArtKit();
+  RegisterSoundKit();
+  // The record holds the saved values from the start, so a run that begins in
+  // the match scene plays with the player's real team and coins.
+  GameValues::LoadValues();
+  GameValues::RegisterState();
+  Score::RegisterState();
+
+  engine.scenes.Add(0, "Start", BuildStartScene);
+  engine.scenes.Add(1, "mainmenu", BuildMenuStage);
+  engine.scenes.Add(2, "GamePlay", BuildMatchScene);
+  engine.scenes.Add(3, "Penalty", BuildPenaltyStage);
+  engine.scenes.Add(4, "CutScene", BuildCutSceneStage);
 }
 
 int FirstScene() { return 0; }

@@ -6,6 +6,7 @@
 // this rest pose with each vertex bound to one bone (rigid skinning).
 #include <array>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -53,5 +54,51 @@ constexpr Vec3 RestPosition(Bone b) {
     p += Vec3(kHumanoidRig[size_t(i)].x, kHumanoidRig[size_t(i)].y, kHumanoidRig[size_t(i)].z);
   return p;
 }
+
+constexpr const char* BoneName(Bone b) { return kHumanoidRig[size_t(b)].name; }
+constexpr int BoneParent(Bone b) { return kHumanoidRig[size_t(b)].parent; }
+constexpr Vec3 RestOffset(Bone b) {
+  return {kHumanoidRig[size_t(b)].x, kHumanoidRig[size_t(b)].y, kHumanoidRig[size_t(b)].z};
+}
+// The same bone on the other side of the body (a centre bone maps to itself).
+// Left and right chains are laid out three apart in the table.
+constexpr Bone MirrorBone(Bone b) {
+  int i = int(b);
+  if ((i >= int(Bone::LeftUpperArm) && i <= int(Bone::LeftHand)) ||
+      (i >= int(Bone::LeftUpperLeg) && i <= int(Bone::LeftFoot)))
+    return Bone(i + 3);
+  if ((i >= int(Bone::RightUpperArm) && i <= int(Bone::RightHand)) ||
+      (i >= int(Bone::RightUpperLeg) && i <= int(Bone::RightFoot)))
+    return Bone(i - 3);
+  return b;
+}
+
+struct RigPose;
+
+// ---------------------------------------------------------------------------
+// Rig: the figure's skeleton as child objects.
+// Put it on a figure's root object; on Awake (or the first bone() call) it
+// creates one child object per bone, named as in kHumanoidRig and nested the
+// same way, in the rest pose. Children that already carry a bone's name are
+// adopted instead of duplicated, so a prefab built twice keeps one skeleton.
+// The Animator drives these transforms every frame; the figure mesh and game
+// code read them (a thrower's hand carries the ball).
+// ---------------------------------------------------------------------------
+class Rig : public Component {
+ public:
+  void Awake() override { Build(); }
+
+  // The bone's transform; builds the skeleton on first use, never null after that.
+  Transform* bone(Bone b);
+  // Back to the rest pose: identity rotations and the table's offsets.
+  void ResetToRest();
+  // Sets every bone's local rotation and the hips' offset from rest.
+  void ApplyPose(const RigPose& pose);
+  bool built() const { return bones_[0] != nullptr; }
+
+ private:
+  void Build();
+  std::array<Transform*, kBoneCount> bones_{};
+};
 
 }  // namespace eng

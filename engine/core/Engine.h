@@ -76,6 +76,8 @@ class Engine {
     AddModule(typeid(M), std::move(m));
     return *raw;
   }
+  // Every module, lowest Order first (a screen capture runs their Render hooks).
+  const std::vector<Module*>& Modules() const { return moduleOrder_; }
   template <class M>
   M* FindModule() {
     auto it = modules_.find(typeid(M));

@@ -6,7 +6,14 @@
 // Positions are pixels of the screen with the origin at the bottom-left and y
 // up (a swipe upward has a positive y delta). Automation scripts give pixels
 // with the origin at the top-left, as in a screenshot; the runner converts.
-// The primary touch and mouse button 0 stand in for each other.
+// The primary touch and mouse button 0 stand in for each other: a touch also
+// moves the pointer and holds button 0, and a mouse press shows as touch 0
+// while no real finger is down.
+//
+// The window's events arrive through Application::platformEvent (keys by
+// SDL's key names, mouse, fingers, typed text); game controllers are read by
+// the Gamepad module (Gamepad.h), which feeds the virtual controls.
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,6 +21,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+
+union SDL_Event;
 
 namespace eng {
 
@@ -28,6 +37,8 @@ struct Touch {
 
 class Input : public Module {
  public:
+  Input();
+  ~Input() override;
   int Order() const override { return -90; }
   void BeginFrame() override;
 
@@ -55,6 +66,8 @@ class Input : public Module {
 
  private:
   static Input& I();
+  void HandleEvent(const SDL_Event& e);
+  Vec2 WindowToScreen(unsigned windowId, int x, int y) const;
   struct Pending {
     int fingerId;
     TouchPhase phase;
@@ -69,6 +82,12 @@ class Input : public Module {
   std::vector<Pending> pendingTouches_;
   std::vector<Touch> touches_;
   std::string text_, textNext_;
+  // What GetTouch shows: the real touches, or the mouse standing in as touch 0.
+  std::vector<Touch> shown_;
+  Vec2 mousePrev_{0, 0};
+  int primaryFinger_ = -1;  // the finger that drives the mouse, -1 when none
+  std::map<long long, int> sdlFingers_;  // SDL's finger ids -> small ids from 0
+  int subscription_ = 0;
 };
 
 }  // namespace eng

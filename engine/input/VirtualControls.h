@@ -15,6 +15,8 @@ enum class ControlSource { Screen, Keyboard, Gamepad, Script, Bot, Count };
 
 class VirtualControls : public Module {
  public:
+  // Also makes sure Input and the Gamepad module exist, since both feed it.
+  VirtualControls();
   // After Input (-90) and after the UI has read the pointer (-85).
   int Order() const override { return -80; }
   void BeginFrame() override;
@@ -26,7 +28,8 @@ class VirtualControls : public Module {
 
   void SetAxis(ControlSource src, const std::string& name, float value);
   void SetButton(ControlSource src, const std::string& name, bool held);
-  // A press that is released again before the next frame still counts as one frame held.
+  // A press that is released again before the next frame still counts as one frame held
+  // (SetButton true then false does the same).
   void TapButton(ControlSource src, const std::string& name);
   void ClearSource(ControlSource src);
 

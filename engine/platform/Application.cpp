@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <SDL.h>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,23 @@ void Application::RaisePause(bool paused) {
   auto comps = Engine::Get().AllComponents();
   for (Component* c : comps)
     if (!c->destroyed() && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void Application::HandlePlatformEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: RaisePause(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: RaisePause(false); break;
+        default: break;
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND: RaisePause(true); break;  // phones
+    case SDL_APP_DIDENTERFOREGROUND: RaisePause(false); break;
+    default: break;
+  }
 }
 
 void Application::Quit() {

@@ -20,6 +20,10 @@ struct Application {
 
   // Every platform event the window polls, before the engine handles it.
   static inline Notification<const SDL_Event&> platformEvent;
+  // The window owner passes each polled event here: focus lost, minimised or
+  // sent to the background pauses; focus regained, restored or back in front
+  // resumes. Other events are ignored.
+  static void HandlePlatformEvent(const SDL_Event& e);
 
   // Asks the run to end after this frame (the preference store is flushed on the way out).
   static void Quit();

@@ -4,6 +4,14 @@
 // transaction at Save(), at a scene change and at exit, so a crash never leaves
 // a half-written store. A corrupt store file is moved aside with a logged
 // message and the game starts fresh. An in-memory store serves tests.
+//
+// The file is "prefs.sqlite" in the data folder; after every successful
+// Save() a copy is kept as "prefs.sqlite.bak", and a corrupt file is moved to
+// "prefs.sqlite.corrupt-<n>" and the store comes back from that copy (so a
+// damaged file loses nothing that was saved), or starts empty without one.
+// If the folder cannot be used at all the store keeps working in memory.
+// Keys are plain data: any bytes, never part of a query. Main thread only.
+// PrefsModule (PrefsModule.h) saves at scene changes and when the engine ends.
 #include <optional>
 #include <string>
 #include <variant>
@@ -17,22 +25,36 @@ class PlayerPrefs {
 
   // Opens (or creates) the store file in `dataDir` ("" = the user's XDG data
   // folder). Without Open the store lives in memory only.
+  // The values in memory are replaced by the file's. False when the folder or
+  // file cannot be used: the store is then empty and in memory.
   static bool Open(const std::string& dataDir);
-  static void OpenInMemory();
-  static void Close();  // saves first
-  static std::string FilePath();
+  static void OpenInMemory();  // an empty store that never touches a file
+  static void Close();  // saves first, then leaves an empty in-memory store
+  static std::string FilePath();  // "" in memory
 
   static void SetInt(const std::string& key, int v);
   static void SetFloat(const std::string& key, float v);
   static void SetString(const std::string& key, const std::string& v);
-  // A stored value of another type reads as the default.
+  // A stored value of another type reads as the default: GetInt of a float
+  // key returns `def`, and so on; nothing converts between types.
+  // SetFloat refuses NaN and infinities (logged; the old value stays).
   static int GetInt(const std::string& key, int def = 0);
   static float GetFloat(const std::string& key, float def = 0);
   static std::string GetString(const std::string& key, const std::string& def = "");
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  static void Save();  // flush
+  static void Save();  // flush: every change since the last Save in one transaction
+
+  // What the last Save() did, for the log and for measurements.
+  struct SaveReport {
+    int changes = 0;        // keys written or deleted (a DeleteAll counts as one)
+    double commitMs = 0;    // the transaction
+    double backupMs = 0;    // the copy to the backup file
+    bool ok = true;         // false: nothing was written; the changes stay pending
+  };
+  static SaveReport LastSave();
+  static bool HasUnsavedChanges();
 
   static std::optional<Value> Get(const std::string& key);
   static std::vector<std::pair<std::string, Value>> All();

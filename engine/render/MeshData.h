@@ -29,6 +29,20 @@ struct MeshData {
   // Appends another mesh (transformed by `m`) into sub-mesh `slot`.
   void Append(const MeshData& other, const Mat4& m, int slot = 0, int bone = -1);
   void RecalculateNormals();
+  // Turns round any triangle whose winding disagrees with its vertex normals,
+  // so generated shapes come out clockwise seen from outside.
+  void OrientToNormals();
+
+  // Simple shapes centred on the origin, one sub-mesh, uv 0..1 on each face.
+  static MeshData Box(Vec3 size = {1, 1, 1});
+  // In the xy plane, facing -z: a camera looking along +z sees its front.
+  static MeshData Quad(Vec2 size = {1, 1});
+  // In the xz plane, facing up; uv 0..1 across the whole plane.
+  static MeshData Plane(Vec2 size = {10, 10}, int segments = 1);
+  static MeshData Sphere(float radius = 0.5f, int segments = 16);
+  // Upright along y; `height` is the whole length, caps included.
+  static MeshData Cylinder(float radius = 0.5f, float height = 2, int segments = 16);
+  static MeshData Capsule(float radius = 0.5f, float height = 2, int segments = 16);
 };
 
 }  // namespace eng

@@ -37,6 +37,8 @@ class Texture {
   std::string name_;
   unsigned gl_ = 0;
   bool dirty_ = true;
+  unsigned context_ = 0;  // the GL context generation gl_ belongs to
+  int applied_ = -1;      // wrap/filter/mipmaps last given to GL
 };
 
 // Pictures by resource path. The art kit registers makers for its paths; a PNG

@@ -1,0 +1,24 @@
+#pragma once
+// The state an automation script reads: Engine::WriteState (scene, frame,
+// clocks, log, one object per live controller, the static records) plus every
+// stored preference under "prefs", and the tests `expect` and `until` make on it.
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "engine/automation/Script.h"
+
+namespace eng::automation {
+
+nlohmann::json BuildState();
+
+// True when the condition holds; `got` tells what the pointer found (for messages).
+// Numbers compare as numbers (5 == 5.0); <, <=, >, >= also order strings;
+// `contains` finds a substring in a string, an element in an array or a key in an object.
+// A pointer that leads nowhere fails.
+bool Holds(const nlohmann::json& state, const Condition& c, std::string& got);
+
+// One line of JSON; bytes that are not UTF-8 show as U+FFFD.
+std::string DumpLine(const nlohmann::json& j);
+
+}  // namespace eng::automation

@@ -1,0 +1,236 @@
+#include "engine/physics/internal/Geometry.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace eng::physics_detail {
+namespace {
+
+Vec3 AbsV(const Vec3& v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
+
+float PointBoxDistanceSqLocal(const Vec3& p, const Vec3& h) {
+  float d = 0;
+  for (int i = 0; i < 3; ++i) {
+    float e = std::abs(p[i]) - h[i];
+    if (e > 0) d += e * e;
+  }
+  return d;
+}
+
+void CapsuleBounds(WorldShape& s) {
+  Vec3 r(s.radius);
+  s.lo = glm::min(s.p0, s.p1) - r;
+  s.hi = glm::max(s.p0, s.p1) + r;
+}
+
+}  // namespace
+
+float WorldShape::inscribed() const {
+  switch (kind) {
+    case ColliderShape::Box: return std::min({half.x, half.y, half.z});
+    case ColliderShape::Sphere:
+    case ColliderShape::Capsule: return radius;
+    case ColliderShape::Mesh: return 0;
+  }
+  return 0;
+}
+
+WorldShape MakeWorldShape(const Collider& c) {
+  WorldShape s;
+  s.kind = c.shape();
+  const Transform& t = *c.transform;
+  Quat rot = t.rotation();
+  Vec3 scale = AbsV(t.lossyScale());
+  s.axes = glm::mat3_cast(rot);
+  s.center = t.TransformPoint(c.center);
+  switch (s.kind) {
+    case ColliderShape::Box: {
+      auto& box = static_cast<const BoxCollider&>(c);
+      s.half = AbsV(box.size * scale) * 0.5f;
+      // The bounds of a rotated box: each half extent projected on the world axes.
+      glm::mat3 a = s.axes;
+      Vec3 e(0);
+      for (int i = 0; i < 3; ++i) e += AbsV(a[i]) * s.half[i];
+      s.lo = s.center - e;
+      s.hi = s.center + e;
+      break;
+    }
+    case ColliderShape::Sphere: {
+      auto& sph = static_cast<const SphereCollider&>(c);
+      s.radius = std::abs(sph.radius) * std::max({scale.x, scale.y, scale.z});
+      s.p0 = s.p1 = s.center;
+      CapsuleBounds(s);
+      break;
+    }
+    case ColliderShape::Capsule: {
+      auto& cap = static_cast<const CapsuleCollider&>(c);
+      int d = std::clamp(cap.direction, 0, 2);
+      float across = 0;
+      for (int i = 0; i < 3; ++i)
+        if (i != d) across = std::max(across, scale[i]);
+      s.radius = std::abs(cap.radius) * across;
+      float halfLength = std::max(std::abs(cap.height) * scale[d] * 0.5f, s.radius);
+      Vec3 axis = s.axes[d];
+      s.p0 = s.center - axis * (halfLength - s.radius);
+      s.p1 = s.center + axis * (halfLength - s.radius);
+      CapsuleBounds(s);
+      break;
+    }
+    case ColliderShape::Mesh: {
+      auto& mesh = static_cast<const MeshCollider&>(c);
+      if (mesh.vertices().empty()) {
+        s.lo = s.hi = s.center;
+        break;
+      }
+      s.lo = Vec3(std::numeric_limits<float>::max());
+      s.hi = -s.lo;
+      for (const Vec3& v : mesh.vertices()) {
+        Vec3 w = t.TransformPoint(v + c.center);
+        s.lo = glm::min(s.lo, w);
+        s.hi = glm::max(s.hi, w);
+      }
+      break;
+    }
+  }
+  return s;
+}
+
+// Closest points between two segments (after Ericson, Real-Time Collision
+// Detection 5.1.9), tolerant of zero-length segments.
+float SegmentSegmentDistanceSq(const Vec3& p0, const Vec3& p1, const Vec3& q0, const Vec3& q1) {
+  const float eps = 1e-12f;
+  Vec3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
+  float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
+  float s = 0, t = 0;
+  if (a <= eps && e <= eps) return glm::dot(r, r);
+  if (a <= eps) {
+    t = std::clamp(f / e, 0.0f, 1.0f);
+  } else {
+    float c = glm::dot(d1, r);
+    if (e <= eps) {
+      s = std::clamp(-c / a, 0.0f, 1.0f);
+    } else {
+      float b = glm::dot(d1, d2);
+      float denom = a * e - b * b;
+      s = denom > eps ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+      t = (b * s + f) / e;
+      if (t < 0) {
+        t = 0;
+        s = std::clamp(-c / a, 0.0f, 1.0f);
+      } else if (t > 1) {
+        t = 1;
+        s = std::clamp((b - c) / a, 0.0f, 1.0f);
+      }
+    }
+  }
+  Vec3 diff = (p0 + d1 * s) - (q0 + d2 * t);
+  return glm::dot(diff, diff);
+}
+
+// The squared distance from a point on the segment to the box is a convex
+// function of the segment parameter, so a golden-section search finds its minimum.
+float SegmentBoxDistanceSq(const Vec3& p0, const Vec3& p1, const WorldShape& box) {
+  glm::mat3 toLocal = glm::transpose(box.axes);
+  Vec3 a = toLocal * (p0 - box.center);
+  Vec3 b = toLocal * (p1 - box.center);
+  auto f = [&](float t) { return PointBoxDistanceSqLocal(a + (b - a) * t, box.half); };
+  float fa = f(0), fb = f(1);
+  if (fa == 0 || fb == 0) return 0;
+  // Crossing the box's slabs: a quick exact answer when the segment goes through it.
+  float tEnter = 0, tExit = 1;
+  Vec3 d = b - a;
+  bool through = true;
+  for (int i = 0; i < 3 && through; ++i) {
+    if (std::abs(d[i]) < 1e-12f) {
+      if (std::abs(a[i]) > box.half[i]) through = false;
+    } else {
+      float t0 = (-box.half[i] - a[i]) / d[i], t1 = (box.half[i] - a[i]) / d[i];
+      if (t0 > t1) std::swap(t0, t1);
+      tEnter = std::max(tEnter, t0);
+      tExit = std::min(tExit, t1);
+      if (tEnter > tExit) through = false;
+    }
+  }
+  if (through) return 0;
+  const float g = 0.6180339887f;
+  float lo = 0, hi = 1;
+  float x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+  float f1 = f(x1), f2 = f(x2);
+  for (int i = 0; i < 40; ++i) {
+    if (f1 <= f2) {
+      hi = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = hi - g * (hi - lo);
+      f1 = f(x1);
+    } else {
+      lo = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = lo + g * (hi - lo);
+      f2 = f(x2);
+    }
+  }
+  return std::min({fa, fb, f1, f2});
+}
+
+// Separating-axis test for two oriented boxes (Ericson 4.4.1).
+bool BoxBoxOverlap(const WorldShape& A, const WorldShape& B) {
+  const float eps = 1e-6f;
+  float R[3][3], AbsR[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      R[i][j] = glm::dot(A.axes[i], B.axes[j]);
+      AbsR[i][j] = std::abs(R[i][j]) + eps;
+    }
+  Vec3 tw = B.center - A.center;
+  Vec3 t(glm::dot(tw, A.axes[0]), glm::dot(tw, A.axes[1]), glm::dot(tw, A.axes[2]));
+  const Vec3& a = A.half;
+  const Vec3& b = B.half;
+  float ra, rb;
+  for (int i = 0; i < 3; ++i) {
+    ra = a[i];
+    rb = b[0] * AbsR[i][0] + b[1] * AbsR[i][1] + b[2] * AbsR[i][2];
+    if (std::abs(t[i]) > ra + rb) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    ra = a[0] * AbsR[0][j] + a[1] * AbsR[1][j] + a[2] * AbsR[2][j];
+    rb = b[j];
+    if (std::abs(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]) > ra + rb) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+      ra = a[i1] * AbsR[i2][j] + a[i2] * AbsR[i1][j];
+      rb = b[j1] * AbsR[i][j2] + b[j2] * AbsR[i][j1];
+      if (std::abs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) > ra + rb) return false;
+    }
+  }
+  return true;
+}
+
+bool Overlap(const WorldShape& a, const WorldShape& b) {
+  if (!BoundsOverlap(a, b)) return false;
+  bool aBox = a.kind == ColliderShape::Box, bBox = b.kind == ColliderShape::Box;
+  if (aBox && bBox) return BoxBoxOverlap(a, b);
+  if (aBox) return SegmentBoxDistanceSq(b.p0, b.p1, a) <= b.radius * b.radius;
+  if (bBox) return SegmentBoxDistanceSq(a.p0, a.p1, b) <= a.radius * a.radius;
+  float r = a.radius + b.radius;
+  return SegmentSegmentDistanceSq(a.p0, a.p1, b.p0, b.p1) <= r * r;
+}
+
+bool SweptSphereOverlap(const Vec3& from, const Vec3& to, float radius, const WorldShape& s) {
+  WorldShape swept;
+  swept.kind = ColliderShape::Capsule;
+  swept.p0 = from;
+  swept.p1 = to;
+  swept.center = (from + to) * 0.5f;
+  swept.radius = radius;
+  CapsuleBounds(swept);
+  return Overlap(swept, s);
+}
+
+}  // namespace eng::physics_detail

@@ -1,0 +1,25 @@
+#pragma once
+// The last drawing step of a frame (Render hook, Order 1000, after the UI's
+// Order 100 hook has submitted its quads): draws every pending Overlay2D quad
+// over the scene in submission order, batched (a change of texture or clip
+// rectangle starts a new batch), alpha blended, then clears them and, in a
+// window, presents the frame.
+//
+// Headless frames skip the Render phase, so quads submitted during a frame
+// that drew nothing are dropped at the next frame's start; a screen capture
+// runs the Render hooks itself and so sees the UI's quads.
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+class OverlayPass : public Module {
+ public:
+  int Order() const override { return 1000; }
+  void BeginFrame() override;
+  void Render() override;
+
+ private:
+  bool drewLastFrame_ = false;
+};
+
+}  // namespace eng

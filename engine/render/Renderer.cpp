@@ -1,0 +1,813 @@
+#include "engine/render/Renderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/internal/Gl.h"
+
+namespace eng {
+
+// ---------------------------------------------------------------------------
+// Shaders
+// ---------------------------------------------------------------------------
+
+namespace {
+
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aBone;
+layout(location = 5) in vec4 iModel0;
+layout(location = 6) in vec4 iModel1;
+layout(location = 7) in vec4 iModel2;
+layout(location = 8) in vec4 iModel3;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iUv;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+#ifdef SKINNED
+layout(location = 11) in float iBoneBase;
+uniform highp sampler2D uBones;
+mat4 Bone(int i) {
+  ivec2 at = ivec2((i % 64) * 4, i / 64);
+  return mat4(texelFetch(uBones, at, 0), texelFetch(uBones, at + ivec2(1, 0), 0),
+              texelFetch(uBones, at + ivec2(2, 0), 0), texelFetch(uBones, at + ivec2(3, 0), 0));
+}
+#endif
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vDistance;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+#ifdef SKINNED
+  if (aBone > -0.5) model = Bone(int(iBoneBase + 0.5) + int(aBone + 0.5));
+#endif
+  vec4 world = model * vec4(aPos, 1.0);
+  mat3 m = mat3(model);
+  // Normals go through the inverse scale (our matrices are rotation x scale).
+  vec3 invScale2 = vec3(1.0 / max(dot(m[0], m[0]), 1e-12), 1.0 / max(dot(m[1], m[1]), 1e-12),
+                        1.0 / max(dot(m[2], m[2]), 1e-12));
+  vNormal = m * (aNormal * invScale2);
+  vUv = aUv * iUv.xy + iUv.zw;
+  vColor = aColor * iColor;
+  vDistance = length(world.xyz - uCameraPos);
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* kMeshFragment = R"(
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vDistance;
+uniform sampler2D uTexture;
+uniform float uCutoff;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uFog;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+  // Mesh uvs have v up from the picture's bottom; pictures are stored top row first.
+  vec4 c = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
+#ifdef CUTOFF
+  // Only in its own variant: a shader that may discard loses the early depth test.
+  if (c.a < uCutoff) discard;
+#endif
+#ifdef LIT
+  vec3 n = vNormal * inversesqrt(max(dot(vNormal, vNormal), 1e-12));
+  if (!gl_FrontFacing) n = -n;
+  c.rgb *= uAmbient + uSunColor * max(dot(n, uSunDir), 0.0);
+#endif
+  if (uFog.z > 0.5)
+    c.rgb = mix(uFogColor, c.rgb, clamp((uFog.y - vDistance) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0));
+  fragColor = c;
+}
+)";
+
+const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane
+}
+)";
+
+const char* kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uSky;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec4 fragColor;
+void main() {
+  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 d = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 c = d.y > 0.0 ? mix(uHorizon, uSky, pow(d.y, 0.6)) : mix(uHorizon, uGround, sqrt(min(-d.y * 4.0, 1.0)));
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* kBlobVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 5) in vec4 iBlob;
+uniform mat4 uViewProj;
+uniform float uHeight;
+out vec2 vLocal;
+out float vAlpha;
+void main() {
+  vLocal = aPos.xy * 2.0;
+  vAlpha = iBlob.w;
+  vec3 w = vec3(iBlob.x + aPos.x * iBlob.z, uHeight, iBlob.y + aPos.y * iBlob.z);
+  gl_Position = uViewProj * vec4(w, 1.0);
+}
+)";
+
+const char* kBlobFragment = R"(
+in vec2 vLocal;
+in float vAlpha;
+out vec4 fragColor;
+void main() {
+  float r = length(vLocal);
+  fragColor = vec4(0.0, 0.0, 0.0, vAlpha * (1.0 - smoothstep(0.3, 1.0, r)));
+}
+)";
+
+const char* kParticleVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 5) in vec4 iPoint;
+layout(location = 9) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aPos.xy + 0.5;
+  vColor = iColor;
+  vec3 w = iPoint.xyz + (uRight * aPos.x + uUp * aPos.y) * iPoint.w;
+  gl_Position = uViewProj * vec4(w, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform float uRound;
+out vec4 fragColor;
+void main() {
+  vec4 c = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
+  if (uRound > 0.5) c.a *= 1.0 - smoothstep(0.25, 0.5, length(vUv - 0.5));
+  fragColor = c;
+}
+)";
+
+struct Program {
+  GLuint id = 0;
+  GLint viewProj = -1, cameraPos = -1, texture = -1, cutoff = -1, sunDir = -1, sunColor = -1, ambient = -1,
+        fog = -1, fogColor = -1, bones = -1, invViewProj = -1, sky = -1, horizon = -1, ground = -1, height = -1,
+        right = -1, up = -1, round = -1, matrix = -1;
+  void Load(GLuint p) {
+    id = p;
+    if (!p) return;
+    auto u = [p](const char* n) { return glGetUniformLocation(p, n); };
+    viewProj = u("uViewProj");
+    cameraPos = u("uCameraPos");
+    texture = u("uTexture");
+    cutoff = u("uCutoff");
+    sunDir = u("uSunDir");
+    sunColor = u("uSunColor");
+    ambient = u("uAmbient");
+    fog = u("uFog");
+    fogColor = u("uFogColor");
+    bones = u("uBones");
+    invViewProj = u("uInvViewProj");
+    sky = u("uSky");
+    horizon = u("uHorizon");
+    ground = u("uGround");
+    height = u("uHeight");
+    right = u("uRight");
+    up = u("uUp");
+    round = u("uRound");
+    matrix = u("uMatrix");
+    glUseProgram(p);
+    if (texture >= 0) glUniform1i(texture, 0);
+    if (bones >= 0) glUniform1i(bones, 1);
+  }
+};
+
+void SetColor3(GLint loc, Color c, float scale = 1) {
+  if (loc >= 0) glUniform3f(loc, c.r * scale, c.g * scale, c.b * scale);
+}
+
+// The six planes (ax + by + cz + d >= 0 inside) of a clip matrix.
+struct Frustum {
+  Vec4 planes[6];
+  explicit Frustum(const Mat4& m) {
+    Vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]), r1(m[0][1], m[1][1], m[2][1], m[3][1]),
+        r2(m[0][2], m[1][2], m[2][2], m[3][2]), r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    planes[0] = r3 + r0;
+    planes[1] = r3 - r0;
+    planes[2] = r3 + r1;
+    planes[3] = r3 - r1;
+    planes[4] = r3 + r2;
+    planes[5] = r3 - r2;
+    for (auto& p : planes) p /= std::max(glm::length(Vec3(p)), 1e-12f);
+  }
+  bool Visible(const Vec3& c, float r) const {
+    for (auto& p : planes)
+      if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+    return true;
+  }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// GL objects
+// ---------------------------------------------------------------------------
+
+struct Renderer::Gpu {
+  unsigned generation = 0;
+  Program mesh[2][2][2];  // [lit][skinned][alpha cutoff]
+  Program sky, blob, particle, simple;
+  GLuint instanceVbo = 0, emptyVao = 0, quadVao = 0, quadVbo = 0, quadIbo = 0, pointVbo = 0;
+  GLuint simpleVao = 0, simpleVbo = 0;
+  GLuint white = 0, boneTex = 0;
+  bool ok = false;
+
+  ~Gpu() {
+    if (generation != gl::Generation()) return;
+    for (auto& lit : mesh)
+      for (auto& sk : lit)
+        for (auto& p : sk)
+          if (p.id) glDeleteProgram(p.id);
+    for (Program* p : {&sky, &blob, &particle, &simple})
+      if (p->id) glDeleteProgram(p->id);
+    GLuint bufs[] = {instanceVbo, quadVbo, quadIbo, pointVbo, simpleVbo};
+    glDeleteBuffers(5, bufs);
+    GLuint vaos[] = {emptyVao, quadVao, simpleVao};
+    glDeleteVertexArrays(3, vaos);
+    glDeleteTextures(1, &white);
+    glDeleteTextures(1, &boneTex);
+  }
+};
+
+struct Renderer::Item {
+  // Batch key, compared in this order.
+  int queue;
+  int program;  // lit * 4 + skinned * 2 + cutoff
+  int cull;     // 1 when back faces are culled
+  float cutoff;
+  Texture* texture;
+  Mesh* mesh;
+  int subMesh;
+  // Per instance.
+  MeshRenderer* renderer;
+  Material* material;
+  Mat4 model;
+  Vec4 color, uv;
+  Vec3 centre;
+  float radius;
+  float distance;
+  float boneBase;  // skinned: this renderer's first bone in the bone texture
+  bool transparent;
+
+  bool SameBatch(const Item& o) const {
+    return queue == o.queue && program == o.program && cull == o.cull && cutoff == o.cutoff &&
+           texture == o.texture && mesh == o.mesh && subMesh == o.subMesh && transparent == o.transparent;
+  }
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+unsigned Renderer::WhiteTexture() {
+  if (!EnsureGpu()) return 0;
+  return gpu_->white;
+}
+
+bool Renderer::EnsureGpu() {
+  unsigned gen = gl::Generation();
+  if (!gen) return false;
+  if (gpu_ && gpu_->generation == gen) return gpu_->ok;
+  if (gpu_ && gpu_->generation != gen) {
+    gpu_->generation = 0;  // names of a dead context: forget, never delete
+    gpu_.reset();
+  }
+  gpu_ = std::make_unique<Gpu>();
+  Gpu& g = *gpu_;
+  g.generation = gen;
+  g.ok = true;
+  for (int lit = 0; lit < 2; ++lit)
+    for (int sk = 0; sk < 2; ++sk)
+      for (int cut = 0; cut < 2; ++cut) {
+        std::string defs = std::string(lit ? "#define LIT 1\n" : "") + (sk ? "#define SKINNED 1\n" : "") +
+                           (cut ? "#define CUTOFF 1\n" : "");
+        std::string name = std::string("mesh") + (lit ? " lit" : " unlit") + (sk ? " skinned" : "") +
+                           (cut ? " cutoff" : "");
+        g.mesh[lit][sk][cut].Load(gl::Program(name, kMeshVertex, kMeshFragment, defs));
+        g.ok = g.ok && g.mesh[lit][sk][cut].id;
+      }
+  g.sky.Load(gl::Program("sky", kSkyVertex, kSkyFragment));
+  g.blob.Load(gl::Program("blob shadow", kBlobVertex, kBlobFragment));
+  g.particle.Load(gl::Program("particles", kParticleVertex, kParticleFragment));
+  g.simple.Load(gl::Program("trail", gl::kSimpleVertex, gl::kSimpleFragment));
+  g.ok = g.ok && g.sky.id && g.blob.id && g.particle.id && g.simple.id;
+
+  glGenBuffers(1, &g.instanceVbo);
+  glGenVertexArrays(1, &g.emptyVao);
+
+  // A unit quad (-0.5..0.5 in x and y) with a per-instance point stream, for
+  // blob shadows (x, z, size, alpha) and particles (position, size + colour).
+  glGenVertexArrays(1, &g.quadVao);
+  glGenBuffers(1, &g.quadVbo);
+  glGenBuffers(1, &g.quadIbo);
+  glGenBuffers(1, &g.pointVbo);
+  glBindVertexArray(g.quadVao);
+  const float quad[] = {-0.5f, -0.5f, 0, -0.5f, 0.5f, 0, 0.5f, 0.5f, 0, 0.5f, -0.5f, 0};
+  const uint16_t quadIdx[] = {0, 1, 2, 0, 2, 3};
+  glBindBuffer(GL_ARRAY_BUFFER, g.quadVbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(gl::kPosition);
+  glVertexAttribPointer(gl::kPosition, 3, GL_FLOAT, GL_FALSE, 12, nullptr);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.quadIbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(quadIdx), quadIdx, GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, g.pointVbo);
+  glEnableVertexAttribArray(gl::kInstanceModel);
+  glVertexAttribPointer(gl::kInstanceModel, 4, GL_FLOAT, GL_FALSE, 32, nullptr);
+  glVertexAttribDivisor(gl::kInstanceModel, 1);
+  glEnableVertexAttribArray(gl::kInstanceColor);
+  glVertexAttribPointer(gl::kInstanceColor, 4, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(16));
+  glVertexAttribDivisor(gl::kInstanceColor, 1);
+
+  glGenVertexArrays(1, &g.simpleVao);
+  glGenBuffers(1, &g.simpleVbo);
+  glBindVertexArray(g.simpleVao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.simpleVbo);
+  const GLsizei st = sizeof(gl::SimpleVertex);
+  glEnableVertexAttribArray(gl::kPosition);
+  glVertexAttribPointer(gl::kPosition, 3, GL_FLOAT, GL_FALSE, st, nullptr);
+  glEnableVertexAttribArray(gl::kUv);
+  glVertexAttribPointer(gl::kUv, 2, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offsetof(gl::SimpleVertex, u)));
+  glEnableVertexAttribArray(gl::kColor);
+  glVertexAttribPointer(gl::kColor, 4, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offsetof(gl::SimpleVertex, r)));
+  glBindVertexArray(0);
+
+  glGenTextures(1, &g.boneTex);
+  glBindTexture(GL_TEXTURE_2D, g.boneTex);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+  glGenTextures(1, &g.white);
+  glBindTexture(GL_TEXTURE_2D, g.white);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  if (!g.ok) log::Error("renderer: shaders failed to build; nothing will be drawn");
+  return g.ok;
+}
+
+// ---------------------------------------------------------------------------
+// Registries
+// ---------------------------------------------------------------------------
+
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& v, T* p) {
+  if (std::find(v.begin(), v.end(), p) == v.end()) v.push_back(p);
+}
+template <class T>
+void RemoveFrom(std::vector<T*>& v, T* p) {
+  auto it = std::find(v.begin(), v.end(), p);
+  if (it != v.end()) v.erase(it);
+}
+}  // namespace
+
+void Renderer::Add(Camera* c) {
+  if (std::find(cameras_.begin(), cameras_.end(), c) != cameras_.end()) return;
+  auto at = std::upper_bound(cameras_.begin(), cameras_.end(), c,
+                             [](Camera* a, Camera* b) { return a->serial() < b->serial(); });
+  cameras_.insert(at, c);
+}
+void Renderer::Remove(Camera* c) { RemoveFrom(cameras_, c); }
+void Renderer::Add(Light* l) { AddOnce(lights_, l); }
+void Renderer::Remove(Light* l) { RemoveFrom(lights_, l); }
+void Renderer::Add(MeshRenderer* r) { AddOnce(meshRenderers_, r); }
+void Renderer::Remove(MeshRenderer* r) { RemoveFrom(meshRenderers_, r); }
+void Renderer::Add(BlobShadow* s) { AddOnce(shadows_, s); }
+void Renderer::Remove(BlobShadow* s) { RemoveFrom(shadows_, s); }
+void Renderer::Add(TrailRenderer* t) { AddOnce(trails_, t); }
+void Renderer::Remove(TrailRenderer* t) { RemoveFrom(trails_, t); }
+void Renderer::Add(ParticleSystem* p) { AddOnce(particles_, p); }
+void Renderer::Remove(ParticleSystem* p) { RemoveFrom(particles_, p); }
+
+// ---------------------------------------------------------------------------
+// The frame
+// ---------------------------------------------------------------------------
+
+void Renderer::Render() {
+  current_ = {};
+  if (!EnsureGpu()) return;
+  CollectItems();
+  if (!boneData_.empty()) {
+    size_t rows = (boneData_.size() + gl::kBonesPerRow - 1) / gl::kBonesPerRow;
+    boneData_.resize(rows * gl::kBonesPerRow, Mat4(1));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, gpu_->boneTex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, gl::kBonesPerRow * 4, GLsizei(rows), 0, GL_RGBA, GL_FLOAT,
+                 glm::value_ptr(boneData_[0]));
+    glActiveTexture(GL_TEXTURE0);
+  }
+  int w = std::max(1, Screen::width), h = std::max(1, Screen::height);
+  auto cams = Camera::allCameras();
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, w, h);
+  if (cams.empty()) {
+    // Nothing looks at the scene: show black rather than last frame's pixels.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (Camera* c : cams) DrawCamera(*c);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, w, h);
+}
+
+void Renderer::CollectItems() {
+  items_.clear();
+  boneData_.clear();
+  for (MeshRenderer* r : meshRenderers_) {
+    if (!r->mesh || r->destroyed() || !r->isActiveAndEnabled()) continue;
+    Mesh* mesh = r->mesh.get();
+    int subs = mesh->subMeshCount();
+    if (subs == 0) continue;
+    bool skinned = !r->bones.empty() && mesh->skinned();
+    Mat4 model = r->transform->localToWorldMatrix();
+    Vec3 centre = Vec3(model * Vec4(mesh->boundsCentre(), 1));
+    float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    // Skinned figures reach out of their rest bounds: no culling for them.
+    float radius = skinned ? 1e9f : mesh->boundsRadius() * scale;
+    float boneBase = 0;
+    if (skinned) {
+      r->BoneMatrices(bones_);
+      // Vertices may name bones the renderer was not given: those follow the object.
+      if (bones_.size() < size_t(mesh->boneSlots())) bones_.resize(size_t(mesh->boneSlots()), model);
+      boneBase = float(boneData_.size());
+      boneData_.insert(boneData_.end(), bones_.begin(), bones_.end());
+    }
+    for (int s = 0; s < subs; ++s) {
+      if (mesh->indexCount(s) == 0) continue;
+      Material* m = nullptr;
+      if (!r->materials.empty()) m = r->materials[std::min(size_t(s), r->materials.size() - 1)].get();
+      static const auto fallback = Material::Create("Diffuse");
+      if (!m) m = fallback.get();
+      Color c = m->finalColor();
+      Item it;
+      it.queue = m->queue();
+      it.program = (m->lit() ? 4 : 0) + (skinned ? 2 : 0) + (m->alphaCutoff > 0 ? 1 : 0);
+      it.cull = m->doubleSided ? 0 : 1;
+      it.cutoff = m->alphaCutoff;
+      it.texture = m->usesTexture() ? m->mainTexture.get() : nullptr;
+      it.mesh = mesh;
+      it.subMesh = s;
+      it.renderer = r;
+      it.material = m;
+      it.model = model;
+      it.color = {c.r, c.g, c.b, c.a};
+      it.uv = {m->mainTextureScale.x, m->mainTextureScale.y, m->mainTextureOffset.x, m->mainTextureOffset.y};
+      it.centre = centre;
+      it.radius = radius;
+      it.distance = 0;
+      it.boneBase = boneBase;
+      it.transparent = m->transparent();
+      items_.push_back(it);
+    }
+  }
+}
+
+void Renderer::DrawCamera(Camera& cam) {
+  Gpu& g = *gpu_;
+  Vec4 pr = cam.pixelRect();
+  int x = int(std::lround(pr.x)), y = int(std::lround(pr.y));
+  int w = int(std::lround(pr.x + pr.z)) - x, h = int(std::lround(pr.y + pr.w)) - y;
+  if (w <= 0 || h <= 0) return;
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+
+  Mat4 view = cam.viewMatrix(), proj = cam.projectionMatrix(), viewProj = proj * view;
+  Vec3 camPos = cam.transform->position();
+  Quat camRot = cam.transform->rotation();
+
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  switch (cam.clearFlags) {
+    case CameraClearFlags::SolidColor:
+      glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Skybox:
+      // The sky itself is drawn after the opaque pass, only where nothing covers it.
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Nothing:
+      break;
+  }
+
+  // Visible items of this camera.
+  Frustum frustum(viewProj);
+  std::vector<Item*> opaque, transparent;
+  opaque.reserve(items_.size());
+  for (Item& it : items_) {
+    if (!(cam.cullingMask & (1u << (unsigned(it.renderer->gameObject->layer) & 31u)))) continue;
+    if (!frustum.Visible(it.centre, it.radius)) continue;
+    if (it.queue >= 2500) {
+      it.distance = glm::dot(it.centre - camPos, camRot * vec3::forward);
+      transparent.push_back(&it);
+    } else {
+      opaque.push_back(&it);
+    }
+  }
+  auto keyLess = [](const Item* a, const Item* b) {
+    if (a->queue != b->queue) return a->queue < b->queue;
+    if (a->program != b->program) return a->program < b->program;
+    if (a->cull != b->cull) return a->cull < b->cull;
+    if (a->cutoff != b->cutoff) return a->cutoff < b->cutoff;
+    if (a->texture != b->texture) return std::less<Texture*>()(a->texture, b->texture);
+    if (a->mesh != b->mesh) return std::less<Mesh*>()(a->mesh, b->mesh);
+    return a->subMesh < b->subMesh;
+  };
+  std::stable_sort(opaque.begin(), opaque.end(), keyLess);
+  std::stable_sort(transparent.begin(), transparent.end(), [](const Item* a, const Item* b) {
+    if (a->queue != b->queue) return a->queue < b->queue;
+    return a->distance > b->distance;
+  });
+
+  // Runs of items that draw in one call, and every instance in one upload.
+  struct Batch {
+    Item* first;
+    int start, count;
+  };
+  std::vector<Batch> batches;
+  std::vector<gl::Instance> instances;
+  instances.reserve(opaque.size() + transparent.size());
+  auto build = [&](std::vector<Item*>& list) {
+    for (size_t i = 0; i < list.size();) {
+      size_t j = i + 1;
+      while (j < list.size() && list[i]->SameBatch(*list[j])) ++j;
+      batches.push_back({list[i], int(instances.size()), int(j - i)});
+      for (size_t k = i; k < j; ++k) {
+        gl::Instance inst;
+        std::memcpy(inst.model, glm::value_ptr(list[k]->model), sizeof(inst.model));
+        std::memcpy(inst.color, &list[k]->color, sizeof(inst.color));
+        std::memcpy(inst.uv, &list[k]->uv, sizeof(inst.uv));
+        inst.boneBase = list[k]->boneBase;
+        instances.push_back(inst);
+      }
+      i = j;
+    }
+  };
+  build(opaque);
+  size_t opaqueBatches = batches.size();
+  build(transparent);
+  glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(gl::Instance)), instances.data(),
+               GL_STREAM_DRAW);
+
+  // Per-camera uniforms, given to each program the first time it draws.
+  Light* sun = Light::sun();
+  Vec3 sunDir = sun ? -Normalized(sun->transform->forward()) : Vec3(0, 1, 0);
+  Color sunColor = sun ? sun->color : Color::Black();
+  float sunIntensity = sun ? sun->intensity : 0;
+  bool primed[8] = {};
+  auto useMesh = [&](int program) -> Program& {
+    Program& p = g.mesh[program >> 2][(program >> 1) & 1][program & 1];
+    glUseProgram(p.id);
+    if (!primed[program]) {
+      primed[program] = true;
+      glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+      glUniform3f(p.cameraPos, camPos.x, camPos.y, camPos.z);
+      glUniform3f(p.sunDir, sunDir.x, sunDir.y, sunDir.z);
+      SetColor3(p.sunColor, sunColor, sunIntensity);
+      SetColor3(p.ambient, RenderSettings::ambientLight);
+      glUniform3f(p.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                  RenderSettings::fog ? 1.0f : 0.0f);
+      SetColor3(p.fogColor, RenderSettings::fogColor);
+    }
+    return p;
+  };
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // our triangles are clockwise seen from the front
+  glCullFace(GL_BACK);
+  glActiveTexture(GL_TEXTURE0);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, g.boneTex);
+  glActiveTexture(GL_TEXTURE0);
+  auto drawBatch = [&](const Batch& b) {
+    Item& it = *b.first;
+    Program& p = useMesh(it.program);
+    if (it.transparent) {
+      glEnable(GL_BLEND);
+      glDepthMask(GL_FALSE);
+    } else {
+      glDisable(GL_BLEND);
+      glDepthMask(GL_TRUE);
+    }
+    if (it.cull)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
+    glUniform1f(p.cutoff, it.cutoff);
+    unsigned tex = it.texture ? it.texture->Bind() : 0;
+    if (!tex) glBindTexture(GL_TEXTURE_2D, g.white);
+    if (!it.mesh->Bind()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
+    size_t base = size_t(b.start) * sizeof(gl::Instance);
+    const GLsizei st = sizeof(gl::Instance);
+    for (GLuint c = 0; c < 4; ++c)
+      glVertexAttribPointer(gl::kInstanceModel + c, 4, GL_FLOAT, GL_FALSE, st,
+                            reinterpret_cast<void*>(base + offsetof(gl::Instance, model) + c * 16));
+    glVertexAttribPointer(gl::kInstanceColor, 4, GL_FLOAT, GL_FALSE, st,
+                          reinterpret_cast<void*>(base + offsetof(gl::Instance, color)));
+    glVertexAttribPointer(gl::kInstanceUv, 4, GL_FLOAT, GL_FALSE, st,
+                          reinterpret_cast<void*>(base + offsetof(gl::Instance, uv)));
+    glVertexAttribPointer(gl::kInstanceBones, 1, GL_FLOAT, GL_FALSE, st,
+                          reinterpret_cast<void*>(base + offsetof(gl::Instance, boneBase)));
+    glDrawElementsInstanced(GL_TRIANGLES, it.mesh->indexCount(it.subMesh), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(it.mesh->indexOffset(it.subMesh)), b.count);
+    current_.drawCalls++;
+    current_.triangles += (long long)it.mesh->triangleCount(it.subMesh) * b.count;
+  };
+
+  for (size_t i = 0; i < opaqueBatches; ++i) drawBatch(batches[i]);
+
+  if (cam.clearFlags == CameraClearFlags::Skybox) {
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(g.sky.id);
+    glUniformMatrix4fv(g.sky.invViewProj, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
+    SetColor3(g.sky.sky, RenderSettings::skyColor);
+    SetColor3(g.sky.horizon, RenderSettings::horizonColor);
+    SetColor3(g.sky.ground, RenderSettings::groundColor);
+    glBindVertexArray(g.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    current_.drawCalls++;
+    current_.triangles++;
+  }
+
+  // Blob shadows: one instanced call for all, just above the ground.
+  std::vector<Vec4> blobs;
+  for (BlobShadow* s : shadows_) {
+    if (s->destroyed() || !s->isActiveAndEnabled()) continue;
+    if (!(cam.cullingMask & (1u << (unsigned(s->gameObject->layer) & 31u)))) continue;
+    Vec4 f = s->Footprint();
+    if (f.w > 0.003f && f.z > 0 && frustum.Visible({f.x, 0, f.y}, f.z)) blobs.push_back(f);
+  }
+  if (!blobs.empty()) {
+    glUseProgram(g.blob.id);
+    glUniformMatrix4fv(g.blob.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform1f(g.blob.height, 0.015f);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    glBindVertexArray(g.quadVao);
+    // The quad's y becomes the ground's z in the blob shader.
+    std::vector<float> data;
+    data.reserve(blobs.size() * 8);
+    for (auto& b : blobs) data.insert(data.end(), {b.x, b.y, b.z, b.w, 0, 0, 0, 0});
+    glBindBuffer(GL_ARRAY_BUFFER, g.pointVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr, GLsizei(blobs.size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    current_.drawCalls++;
+    current_.triangles += 2 * (long long)blobs.size();
+  }
+
+  for (size_t i = opaqueBatches; i < batches.size(); ++i) drawBatch(batches[i]);
+
+  // Trails: camera-facing ribbons built on the CPU, one call each.
+  Vec3 camFwd = camRot * vec3::forward;
+  for (TrailRenderer* t : trails_) {
+    if (t->destroyed() || !t->isActiveAndEnabled() || t->points().size() < 2) continue;
+    if (!(cam.cullingMask & (1u << (unsigned(t->gameObject->layer) & 31u)))) continue;
+    const auto& pts = t->points();
+    double newest = pts.back().time;
+    Color mul = t->material ? t->material->finalColor() : Color::White();
+    std::vector<gl::SimpleVertex> verts;
+    verts.reserve(pts.size() * 6);
+    auto edge = [&](size_t i, Vec3& a, Vec3& b, Color& c, float& u) {
+      Vec3 p = pts[i].position;
+      size_t before = i > 0 ? i - 1 : 0, after = std::min(i + 1, pts.size() - 1);
+      Vec3 tangent = pts[after].position - pts[before].position;
+      Vec3 side = glm::cross(Normalized(tangent), Normalized(p - camPos));
+      if (SqrMagnitude(side) < 1e-8f) side = glm::cross(Normalized(tangent), camFwd);
+      side = Normalized(side);
+      float age = t->time > 0 ? Clamp01(float(newest - pts[i].time) / t->time) : 0;
+      float width = t->startWidth + (t->endWidth - t->startWidth) * age;
+      c = {t->startColor.r + (t->endColor.r - t->startColor.r) * age,
+           t->startColor.g + (t->endColor.g - t->startColor.g) * age,
+           t->startColor.b + (t->endColor.b - t->startColor.b) * age,
+           t->startColor.a + (t->endColor.a - t->startColor.a) * age};
+      c = {c.r * mul.r, c.g * mul.g, c.b * mul.b, c.a * mul.a};
+      a = p - side * (width * 0.5f);
+      b = p + side * (width * 0.5f);
+      u = age;
+    };
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+      Vec3 a0, b0, a1, b1;
+      Color c0, c1;
+      float u0, u1;
+      edge(i, a0, b0, c0, u0);
+      edge(i + 1, a1, b1, c1, u1);
+      auto v = [](Vec3 p, float u, float v, Color c) {
+        return gl::SimpleVertex{p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a};
+      };
+      verts.insert(verts.end(), {v(a0, u0, 0, c0), v(b0, u0, 1, c0), v(b1, u1, 1, c1), v(a0, u0, 0, c0),
+                                 v(b1, u1, 1, c1), v(a1, u1, 0, c1)});
+    }
+    glUseProgram(g.simple.id);
+    glUniformMatrix4fv(g.simple.matrix, 1, GL_FALSE, glm::value_ptr(viewProj));
+    unsigned tex = t->material && t->material->mainTexture ? t->material->mainTexture->Bind() : 0;
+    if (!tex) glBindTexture(GL_TEXTURE_2D, g.white);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(g.simpleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.simpleVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(gl::SimpleVertex)), verts.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(verts.size()));
+    current_.drawCalls++;
+    current_.triangles += (long long)verts.size() / 3;
+  }
+
+  // Particles: one instanced call per system.
+  Vec3 right = camRot * vec3::right, up = camRot * vec3::up;
+  for (ParticleSystem* ps : particles_) {
+    if (ps->destroyed() || !ps->isActiveAndEnabled() || ps->particles().empty()) continue;
+    if (!(cam.cullingMask & (1u << (unsigned(ps->gameObject->layer) & 31u)))) continue;
+    Color mul = ps->material ? ps->material->finalColor() : Color::White();
+    std::vector<float> data;
+    data.reserve(ps->particles().size() * 8);
+    for (auto& p : ps->particles()) {
+      float t = p.age / p.life;
+      Color c = ps->ColorAt(t);
+      data.insert(data.end(), {p.position.x, p.position.y, p.position.z, ps->SizeAt(t), c.r * mul.r, c.g * mul.g,
+                               c.b * mul.b, c.a * mul.a});
+    }
+    glUseProgram(g.particle.id);
+    glUniformMatrix4fv(g.particle.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3f(g.particle.right, right.x, right.y, right.z);
+    glUniform3f(g.particle.up, up.x, up.y, up.z);
+    unsigned tex = ps->material && ps->material->mainTexture ? ps->material->mainTexture->Bind() : 0;
+    if (!tex) glBindTexture(GL_TEXTURE_2D, g.white);
+    glUniform1f(g.particle.round, tex ? 0.0f : 1.0f);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(g.quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.pointVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr, GLsizei(ps->particles().size()));
+    current_.drawCalls++;
+    current_.triangles += 2 * (long long)ps->particles().size();
+  }
+
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace eng

@@ -1,0 +1,176 @@
+#include "game/match/PitchTriggers.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/audio/Sound_Manager.h"
+#include "game/match/GoalKeeper_Script.h"
+#include "game/match/InGameState_Script.h"
+#include "game/match/Player_Script.h"
+#include "game/match/Referee.h"
+#include "game/match/Score.h"
+#include "game/match/Sphere.h"
+#include "game/matchflow/ReplayPlayer.h"
+#include "game/state/GameValues.h"
+
+namespace game {
+
+using eng::GameObject;
+
+namespace {
+bool IsFieldPlayer(const GameObject* go) { return go->CompareTag("PlayerTeam1") || go->CompareTag("OponentTeam"); }
+bool IsKeeper(const GameObject* go) { return go->CompareTag("GoalKeeper") || go->CompareTag("GoalKeeper_Oponent"); }
+}  // namespace
+
+void PitchTriggerBase::Start() {
+  if (GameObject* ball = GameObject::Find("soccer_ball")) sphere = ball->GetComponent<Sphere>();
+  if (GameObject* cam = GameObject::FindWithTag("MainCamera")) inGame = cam->GetComponent<InGameState_Script>();
+}
+
+bool PitchTriggerBase::Playing() const { return inGame && inGame->state == InGameState::PLAYING; }
+
+// ---------------------------------------------------------------------------
+// Touchline
+// ---------------------------------------------------------------------------
+
+void Banda_Script::OnTriggerEnter(eng::Collider* other) {
+  GameObject* go = other->gameObject;
+  if (!Playing() || !sphere) return;
+  if (IsFieldPlayer(go)) {
+    if (sphere->owner == go) return;  // the carrier is not sent back: the ball's own entry starts the throw-in
+    if (auto* p = PlayerOf(go)) {
+      p->temporallyUnselectable = true;
+      p->timeToBeSelectable = 2;
+      p->state = Player_State::GO_ORIGIN;
+    }
+  } else if (go->CompareTag("Ball")) {
+    sphere->owner = nullptr;
+    inGame->timeToChangeState = 1;
+    inGame->state = InGameState::SAQUE_BANDA;
+    inGame->postionBanda = go->transform.position();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Goal line
+// ---------------------------------------------------------------------------
+
+void Corner_Script::OnTriggerEnter(eng::Collider* other) {
+  GameObject* go = other->gameObject;
+  if (!Playing() || !sphere) return;
+  if (IsFieldPlayer(go)) {
+    if (sphere->owner == go) return;
+    if (auto* p = PlayerOf(go)) {
+      p->temporallyUnselectable = true;
+      p->timeToBeSelectable = 0.5f;
+      p->state = Player_State::GO_ORIGIN;
+    }
+  } else if (go->CompareTag("Ball")) {
+    sphere->owner = nullptr;
+    inGame->timeToChangeState = 1.8f;
+    inGame->areaCorner = area;
+    inGame->saque_porteria = punto_saque_puerta;
+    inGame->goalKeeper = goalKeeper;
+    inGame->cornerTrigger = gameObject;
+    if (auto* gk = KeeperOf(goalKeeper)) gk->state = GoalKeeper_State::GO_ORIGIN;
+    eng::Vec3 b = go->transform.position();
+    float toDown = downPosition ? eng::Distance(b, downPosition->position()) : 0;
+    float toUp = upPosition ? eng::Distance(b, upPosition->position()) : 0;
+    if (toDown > toUp) {
+      inGame->cornerSource = upPosition;
+      inGame->corner_position_ratio = 0.3f;
+    } else {
+      inGame->cornerSource = downPosition;
+      inGame->corner_position_ratio = -0.3f;
+    }
+    inGame->state = InGameState::CORNER;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Goal
+// ---------------------------------------------------------------------------
+
+void Goal_Script::Awake() {
+  BindMethod("transation", [this] { transation(); });
+  BindMethod("LoadReplay", [this] { LoadReplay(); });
+}
+
+void Goal_Script::OnTriggerEnter(eng::Collider* other) {
+  if (!other->gameObject->CompareTag("Ball") || !Playing() || !sphere) return;
+  sphere->owner = nullptr;
+  GoalKeeper_Script* gk = KeeperOf(goalKeeper);
+  if (gk) {
+    gk->state = GoalKeeper_State::SAQUE_PUERTA;
+    gk->state = GoalKeeper_State::RESTING;
+    if (!gk->is_save_ball) gk->playAnimation("Idle2");
+  }
+  if (goalKeeper && goalKeeper->CompareTag("GoalKeeper_Oponent")) {
+    inGame->score_local += 1;
+    eng::PlayerPrefs::SetInt("score_player", inGame->score_local);
+    GameValues::TotalGoalsMade += 1;
+    replayStr = "Player";
+    Invoke("LoadReplay", 2);
+    isplayergoal = true;
+  } else if (goalKeeper && goalKeeper->CompareTag("GoalKeeper")) {
+    inGame->score_visiting += 1;
+    eng::PlayerPrefs::SetInt("score_opponent", inGame->score_visiting);
+    GameValues::TotalGoalsRecieved += 1;
+    replayStr = "Oponent";
+    Invoke("LoadReplay", 2);
+    isplayergoal = false;
+  }
+  if (auto* sm = Sound_Manager::instance.get()) sm->PlayGoalSound();
+  inGame->newGoalState();
+  Invoke("transation", 1.3f);
+  GameValues::Save();
+}
+
+void Goal_Script::transation() {
+  if (Goal) Goal->SetActive(true);
+}
+
+void Goal_Script::LoadReplay() {
+  if (replayPlayer) {
+    replayPlayer->Play(isplayergoal);
+  } else if (inGame) {
+    inGame->state = InGameState::KICK_OFF;  // no replay in this stage: straight to the kick-off
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Areas
+// ---------------------------------------------------------------------------
+
+void Area_Script::OnTriggerExit(eng::Collider* other) {
+  if (IsKeeper(other->gameObject))
+    if (auto* gk = KeeperOf(other->gameObject)) gk->state = GoalKeeper_State::GO_ORIGIN;
+}
+
+void Shoot_Area::OnTriggerEnter(eng::Collider* other) {
+  if (other->gameObject->CompareTag("PlayerTeam1") && is_player_triger) Score::is_Player_enter_into_goal_area = true;
+  if (other->gameObject->CompareTag("OponentTeam")) Score::is_OPlayer_enter_into_goal_area = true;
+}
+
+void Shoot_Area::OnTriggerExit(eng::Collider* other) {
+  if (other->gameObject->CompareTag("PlayerTeam1") && is_player_triger) Score::is_Player_enter_into_goal_area = false;
+  if (other->gameObject->CompareTag("OponentTeam")) Score::is_OPlayer_enter_into_goal_area = false;
+}
+
+void RefereeTrigger::Start() {
+  if (!_ref)
+    if (GameObject* r = GameObject::Find("Referee")) _ref = r->GetComponent<Referee>();
+}
+
+void RefereeTrigger::OnTriggerEnter(eng::Collider* other) {
+  if (_ref && other->gameObject->name == "soccer_ball") _ref->movingState = true;
+}
+
+void RefereeTrigger::OnTriggerExit(eng::Collider* other) {
+  if (_ref && other->gameObject->name == "soccer_ball") {
+    _ref->stopReferee();
+    _ref->movingState = false;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,132 @@
+#include "game/matchflow/Next_half.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/Sound_Manager.h"
+#include "game/match/Score.h"
+#include "game/state/GameValues.h"
+
+namespace game {
+
+using eng::PlayerPrefs;
+
+namespace {
+void SetText(eng::ui::Text* t, const std::string& s) {
+  if (t) t->text = s;
+}
+void Show(eng::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+Sound_Manager* Sounds() { return Sound_Manager::instance.get(); }
+}  // namespace
+
+const std::string& Next_half::CountryName(int index) const {
+  static const std::string none;
+  if (country.empty()) return none;
+  return country[size_t(CheckedIndex(index, int(country.size()), "flag_player_no"))];
+}
+
+std::string Next_half::FlagPath(int index) const {
+  if (flage.empty()) return "";
+  return flage[size_t(CheckedIndex(index, int(flage.size()), "flag_oplayer_no"))];
+}
+
+const char* Next_half::StateName() const { return stateName.c_str(); }
+
+void Next_half::Awake() {
+  int p = PlayerPrefs::GetInt("flag_player_no"), o = PlayerPrefs::GetInt("flag_oplayer_no");
+  if (Player_flage) Player_flage->SetPicture(FlagPath(p));
+  if (oplayer_flage) oplayer_flage->SetPicture(FlagPath(o));
+  SetText(player_text, CountryName(p));
+  SetText(oplayer_text, CountryName(o));
+  SetText(Score_player, std::to_string(PlayerPrefs::GetInt("score_player")));
+  SetText(Score_oponent, std::to_string(PlayerPrefs::GetInt("score_opponent")));
+}
+
+void Next_half::winner() {
+  ++resultsPaid;
+  int P = PlayerPrefs::GetInt("score_player"), O = PlayerPrefs::GetInt("score_opponent");
+  int pTeam = PlayerPrefs::GetInt("flag_player_no"), oTeam = PlayerPrefs::GetInt("flag_oplayer_no");
+  if (P > O) {
+    if (GameValues::TournamentStatus == 1 && GameValues::IsTournamentMatch == 1) GameValues::TournamentStage += 1;
+    GameValues::TotalMatchWon += 1;
+    SetText(RewardText, " XP Reward: 50");
+    GameValues::PlayerMoney += 50;
+    SetText(text_status, CountryName(pTeam) + "  WON THE MATCH");
+    is_player_winer = true;
+    Show(WinEffect, true);
+    if (auto* s = Sounds()) s->PlayMatchWin();
+  } else if (P < O) {
+    SetText(text_status, CountryName(oTeam) + "  WON THE MATCH");
+    is_player_winer = false;
+    Show(FailEffect, true);
+    if (auto* s = Sounds()) s->PlayMatchLose();
+    GameValues::TotalMatchLose += 1;
+    SetText(RewardText, " XP Reward: 20");
+    GameValues::PlayerMoney += 20;
+  } else {
+    SetText(text_status, "Match WithDraw !");
+    is_player_winer = false;
+    GameValues::PlayerMoney += 35;
+    SetText(RewardText, " XP Reward: 35");
+  }
+  SetText(Text_Goal_player, std::to_string(Score::Goal_player));
+  SetText(Text_Goal_oplayer, std::to_string(Score::Goal_oplayer));
+  GameValues::Save();
+  eng::log::Info("result {}:{} paid; coins {}", P, O, GameValues::PlayerMoney);
+}
+
+void Next_half::manage_window() {
+  winner();
+  if (PlayerPrefs::GetInt("is_Quickmatch") == 1) {
+    Show(replay_btn, true);
+    Show(next_btn, false);
+    return;
+  }
+  int S = PlayerPrefs::GetInt("tounament_status");
+  if ((is_player_winer && S > 2) || (!is_player_winer && S > 0)) {
+    Show(replay_btn, true);
+    Show(next_btn, false);
+    PlayerPrefs::SetInt("tounament_status", 0);
+    PlayerPrefs::SetInt("is_tounament_team_set", 0);
+  } else {
+    Show(replay_btn, false);
+    Show(next_btn, true);
+    PlayerPrefs::SetInt("tounament_status", S + 1);
+  }
+}
+
+void Next_half::ChallangeComplete(bool isPlayerWon) {
+  if (isPlayerWon) {
+    if (GameValues::ChallangeID <= 8) {
+      GameValues::ChallangeLockStatus[size_t(std::max(0, GameValues::ChallangeID + 1))] = 1;
+      GameValues::Save();
+    }
+    SetText(text_status, "CHALLANGE COMPLETE");
+    Show(WinEffect, true);
+    if (auto* s = Sounds()) s->PlayMatchWin();
+    SetText(RewardText, " XP Reward: 50");
+  } else {
+    SetText(text_status, "CHALLANGE FAILED!");
+    Show(FailEffect, true);
+    if (auto* s = Sounds()) s->PlayMatchLose();
+    SetText(RewardText, " XP Reward: 20");
+  }
+}
+
+void Next_half::WriteState(nlohmann::json& out) const {
+  out["is_player_winer"] = is_player_winer;
+  out["resultsPaid"] = resultsPaid;
+  out["text_status"] = text_status ? text_status->text : "";
+  out["RewardText"] = RewardText ? RewardText->text : "";
+  out["Score_player"] = Score_player ? Score_player->text : "";
+  out["Score_oponent"] = Score_oponent ? Score_oponent->text : "";
+  out["active"] = gameObject->activeInHierarchy();
+}
+
+}  // namespace game

@@ -1,0 +1,145 @@
+#include "game/matchflow/PauseScript.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+#include "engine/core/Bindings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/VirtualControls.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/match/Score.h"
+#include "game/state/GameValues.h"
+
+namespace game {
+
+using eng::PlayerPrefs;
+
+namespace {
+void SetText(eng::ui::Text* t, const std::string& s) {
+  if (t) t->text = s;
+}
+bool FirstHalf() { return PlayerPrefs::GetString("isHalfTime", "False") == "False"; }
+}  // namespace
+
+std::string PauseScript::FormatClock(float minutes) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%05.2f", double(minutes));
+  return buf;
+}
+
+const std::string& PauseScript::Name(int index) const {
+  static const std::string none;
+  if (name_flages.empty()) return none;
+  return name_flages[size_t(CheckedIndex(index, int(name_flages.size()), "flag_player_no"))];
+}
+
+std::string PauseScript::Flag(int index) const {
+  if (flage.empty()) return "";
+  return flage[size_t(CheckedIndex(index, int(flage.size()), "flag_oplayer_no"))];
+}
+
+void PauseScript::Awake() {
+  change_flages();
+  const char* ops[] = {"Pause", "Resume", "Restart", "Menu", "Next_half", "Next"};
+  for (const char* op : ops) {
+    std::string name = op;
+    eng::bindings::Bind("PauseScript." + name, [this, name] {
+      if (name == "Pause") Pause();
+      else if (name == "Resume") Resume();
+      else if (name == "Restart") Restart();
+      else if (name == "Menu") Menu();
+      else if (name == "Next_half") Next_half();
+      else Next();
+    }, this);
+  }
+}
+
+void PauseScript::Update() {
+  SetText(Text_time, FormatClock(Score::fTime));
+  // The pause button of the on-screen controls opens the window (the ball controller stops time).
+  if (eng::VirtualControls::GetButtonUp("pause") && pauseWindow && !pauseWindow->activeSelf()) Pause();
+}
+
+void PauseScript::LateUpdate() {
+  bool first = FirstHalf();
+  SetText(score_player, std::to_string(first ? Score::Goal_player : Score::Goal_oplayer));
+  SetText(score_oplayer, std::to_string(first ? Score::Goal_oplayer : Score::Goal_player));
+}
+
+void PauseScript::change_flages() {
+  int p = PlayerPrefs::GetInt("flag_player_no"), o = PlayerPrefs::GetInt("flag_oplayer_no");
+  if (!FirstHalf()) std::swap(p, o);  // the teams change ends for the second half
+  SetText(text_player, Name(p));
+  SetText(text_oplayer, Name(o));
+  if (sp_Pflage) sp_Pflage->SetPicture(Flag(p));
+  if (sp_oflage) sp_oflage->SetPicture(Flag(o));
+}
+
+void PauseScript::Pause() {
+  int p = PlayerPrefs::GetInt("flag_player_no"), o = PlayerPrefs::GetInt("flag_oplayer_no");
+  SetText(this->p.player_txt, Name(p));
+  SetText(this->p.oppent_txt, Name(o));
+  if (this->p.player_flage) this->p.player_flage->SetPicture(Flag(p));
+  if (this->p.oppoent_flage) this->p.oppoent_flage->SetPicture(Flag(o));
+  SetText(this->p.PlayerScore, std::to_string(Score::Goal_player));
+  SetText(this->p.OPlayerScore, std::to_string(Score::Goal_oplayer));
+  if (pauseWindow) pauseWindow->SetActive(true);
+  eng::Time::timeScale = 0;
+}
+
+void PauseScript::Resume() {
+  eng::Time::timeScale = 1;
+  if (pauseWindow) pauseWindow->SetActive(false);
+}
+
+void PauseScript::Restart() {
+  eng::Time::timeScale = 1;
+  if (PlayerPrefs::GetInt("is_Quickmatch") == 1) {
+    PlayerPrefs::SetInt("is_match_start", 1);
+    eng::Engine::Get().scenes.LoadScene("CutScene");
+    PlayerPrefs::SetString("isHalfTime", "False");
+    Score::is_menu_play = true;
+  }
+  if (LoadingScreen) LoadingScreen->SetActive(true);
+}
+
+void PauseScript::Menu() {
+  eng::Time::timeScale = 1;
+  PlayerPrefs::SetInt("is_match_start", 1);
+  Score::is_menu_play = true;
+  if (LoadingScreen) LoadingScreen->SetActive(true);
+  eng::Engine::Get().scenes.LoadScene(1);
+}
+
+void PauseScript::Next_half() {
+  change_flages();
+  eng::Time::timeScale = 1;
+  PlayerPrefs::SetInt("is_game_over", 0);
+  PlayerPrefs::SetInt("is_match_start", 0);
+  PlayerPrefs::SetString("isHalfTime", "True");
+  eng::Engine::Get().scenes.LoadScene("GamePlay");
+  if (LoadingScreen) LoadingScreen->SetActive(true);
+}
+
+void PauseScript::Next() {
+  eng::Time::timeScale = 1;
+  PlayerPrefs::SetInt("is_match_start", 1);
+  Score::is_menu_play = false;
+  eng::Engine::Get().scenes.LoadScene("mainmenu");
+}
+
+void PauseScript::WriteState(nlohmann::json& out) const {
+  out["Text_time"] = Text_time ? Text_time->text : "";
+  out["score_player"] = score_player ? score_player->text : "";
+  out["score_oplayer"] = score_oplayer ? score_oplayer->text : "";
+  out["text_player"] = text_player ? text_player->text : "";
+  out["text_oplayer"] = text_oplayer ? text_oplayer->text : "";
+  out["paused"] = pauseWindow && pauseWindow->activeSelf();
+}
+
+}  // namespace game

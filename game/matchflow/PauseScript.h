@@ -1,0 +1,68 @@
+#pragma once
+// PauseScript: the match's heads-up scoreboard and clock, the pause window, and
+// the buttons that leave or reload the match scene (restart, menu, the
+// half-time hand-over, next). Buttons reach it by the operation names
+// "PauseScript.<operation>".
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace eng
+
+namespace game {
+
+struct Pause_window {
+  eng::ui::Image* player_flage = nullptr;
+  eng::ui::Image* oppoent_flage = nullptr;
+  eng::ui::Text* player_txt = nullptr;
+  eng::ui::Text* oppent_txt = nullptr;
+  eng::ui::Text* PlayerScore = nullptr;
+  eng::ui::Text* OPlayerScore = nullptr;
+};
+
+class PauseScript : public eng::Component {
+ public:
+  std::vector<std::string> flage;        // scene-set: flag picture path per team index
+  std::vector<std::string> name_flages;  // scene-set: team name per team index
+  eng::ui::Image* sp_Pflage = nullptr;
+  eng::ui::Image* sp_oflage = nullptr;
+  eng::ui::Text* text_player = nullptr;
+  eng::ui::Text* text_oplayer = nullptr;
+  eng::ui::Text* score_player = nullptr;
+  eng::ui::Text* score_oplayer = nullptr;
+  eng::ui::Text* Text_time = nullptr;
+  eng::GameObject* LoadingScreen = nullptr;
+  eng::GameObject* pauseWindow = nullptr;  // scene-set: the window Pause shows and Resume hides
+  Pause_window p;
+
+  void Awake() override;
+  void Update() override;
+  void LateUpdate() override;
+
+  void change_flages();
+  void Pause();
+  void Resume();
+  void Restart();
+  void Menu();
+  void Next_half();
+  void Next();
+
+  // The clock text for a match time in minutes ("45.00", "03.50").
+  static std::string FormatClock(float minutes);
+
+  const char* StateName() const override { return "PauseScript"; }
+  void WriteState(nlohmann::json& out) const override;
+
+ private:
+  const std::string& Name(int index) const;
+  std::string Flag(int index) const;
+};
+
+}  // namespace game

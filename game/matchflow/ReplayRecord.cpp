@@ -1,0 +1,100 @@
+#include "game/matchflow/ReplayRecord.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/matchflow/ReplayPlayer.h"
+
+namespace game {
+
+const char* ToString(Game_Modes m) {
+  static const char* const n[] = {"PLAY", "PAUSE", "RECORD", "REPLAY", "Slider", "Exit"};
+  int i = int(m);
+  return i >= 0 && i < 6 ? n[i] : "?";
+}
+
+void ReplayRecord::Awake() {
+  if (oynatici) {
+    oynatici->Ekle(this);
+    max_lenght = oynatici->max_lenght;
+  }
+  frames_.clear();
+  lenght_ = 0;
+  created_ = true;
+}
+
+void ReplayRecord::OnEnable() {
+  if (!created_) return;
+  // Enabled again after creation: start a fresh buffer. (Creation runs Awake
+  // before the first OnEnable, so that first enabling finds `enabledOnce_` false.)
+  if (!enabledOnce_) {
+    enabledOnce_ = true;
+    return;
+  }
+  frames_.clear();
+  lenght_ = 0;
+  if (oynatici) max_lenght = oynatici->max_lenght;
+  eng::log::Debug("new list");
+}
+
+void ReplayRecord::Update() {
+  if (Game::Game_Mode() != Game_Modes::RECORD || !ReplayObject) return;
+  eng::Transform& t = ReplayObject->transform;
+  Ekle(Frame(ReplayObject, t.position(), t.rotation(), t.localScale(), stateName, _forward, _turn));
+}
+
+void ReplayRecord::Ekle(const Frame& f) {
+  if (lenght_ >= max_lenght && !frames_.empty()) {
+    frames_.pop_front();
+    lenght_ = max_lenght - 1;
+  }
+  frames_.push_back(f);
+  lenght_ += 1;
+}
+
+const Frame* ReplayRecord::Get_Frame() {
+  int prev = frame_index_;
+  frame_index_ = prev + 1;
+  int i;
+  if (Game::Game_Mode() == Game_Modes::PAUSE) {
+    frame_index_ = prev;
+    i = prev;
+  } else {
+    eng::Time::timeScale = 1;
+    i = frame_index_;
+  }
+  if (i >= lenght_) {
+    Game::SetGame_Mode(Game_Modes::PAUSE);
+    frame_index_ = lenght_ - 1;
+    return nullptr;
+  }
+  if (i == -1) {
+    i = lenght_ - 1;
+    frame_index_ = i;
+  }
+  if (i < 0 || size_t(i) >= frames_.size()) return nullptr;
+  return &frames_[size_t(i)];
+}
+
+void ReplayRecord::Play() {
+  const Frame* f = Get_Frame();
+  if (!f || !ReplayObject) return;
+  eng::Transform& t = ReplayObject->transform;
+  t.SetPosition(f->Position());
+  t.SetRotation(f->Rotation());
+  t.SetLocalScale(f->Scale_());
+  if (!animasyon) return;
+  if (f->Forward() != 0) {
+    animasyon->SetFloat("forward", f->Forward());
+    animasyon->Play("Idle");
+  } else if (f->Turn() != 0) {
+    animasyon->SetFloat("turn", f->Turn());
+    animasyon->Play("Idle");
+  } else if (!f->State_Name().empty()) {
+    animasyon->Play(f->State_Name());
+  }
+  if (f->State_Name().empty() && ReplayObject->CompareTag("OponentTeam")) animasyon->Play("Run");
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/assets/Teams.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/core/Log.h"
+
+namespace game {
+namespace {
+
+TEST(Teams, TableFollowsTheTeamIndex) {
+  ASSERT_EQ(kTeams.size(), 32u);
+  EXPECT_STREQ(kTeams[0].name, "Brazil");
+  EXPECT_STREQ(kTeams[31].name, "South Korea");
+  // Spot checks across the table, so a shifted row shows up.
+  const std::pair<Country, const char*> rows[] = {
+      {Country::Cameroon, "CMR"}, {Country::CoteDivoire, "CIV"}, {Country::England, "ENG"},
+      {Country::BosniaAndHerzegovina, "BIH"}, {Country::USA, "USA"}, {Country::Korea, "KOR"}};
+  for (auto [c, code] : rows) EXPECT_STREQ(kTeams[size_t(c)].code, code) << int(c);
+  for (int i = 0; i < kTeamCount; ++i) EXPECT_EQ(int(kTeams[size_t(i)].country), i);
+  EXPECT_EQ(int(Country::None), 32);
+}
+
+TEST(Teams, NamesAndCodesAreUnique) {
+  std::set<std::string> names, codes;
+  for (const TeamInfo& t : kTeams) {
+    EXPECT_TRUE(names.insert(t.name).second) << t.name;
+    EXPECT_TRUE(codes.insert(t.code).second) << t.code;
+    std::string code = t.code;
+    ASSERT_EQ(code.size(), 3u) << t.name;
+    for (char ch : code) EXPECT_TRUE(std::isupper(static_cast<unsigned char>(ch))) << t.name;
+  }
+}
+
+TEST(Teams, KitsCanBeToldApart) {
+  auto key = [](const KitDesc& k) {
+    auto c8 = [](eng::Color c) { return int(c.r * 255) << 16 | int(c.g * 255) << 8 | int(c.b * 255); };
+    return std::make_tuple(c8(k.primary), c8(k.secondary), int(k.pattern), c8(k.shorts));
+  };
+  std::set<std::tuple<int, int, int, int>> seen;
+  for (const TeamInfo& t : kTeams) EXPECT_TRUE(seen.insert(key(t.kit)).second) << t.name;
+  for (const KitDesc& k : kShopKits) EXPECT_TRUE(seen.insert(key(k)).second) << k.name;
+}
+
+TEST(Teams, BadIndexFallsBackToTheFirstTeamWithALogLine) {
+  for (int bad : {-1, 32, 1000}) {
+    eng::log::ClearRecent();
+    EXPECT_STREQ(TeamName(bad), "Brazil");
+    EXPECT_TRUE(eng::log::Contains(std::to_string(bad))) << bad;
+  }
+  eng::log::ClearRecent();
+  EXPECT_STREQ(TeamName(11), "Japan");
+  EXPECT_STREQ(TeamCode(18), "FRA");
+  EXPECT_TRUE(eng::log::Recent().empty());
+  EXPECT_STREQ(ShopKit(10).name, kShopKits[0].name);
+}
+
+}  // namespace
+}  // namespace game
