@@ -238,6 +238,9 @@ struct PhysicsWorld::Impl {
   std::map<Key, ContactPair> contactPairs;
   uint64_t nextId = 1;
   bool topologyDirty = false;
+  // True while syncing for a query: Bullet refreshes the bounds of active objects
+  // itself during a step, but a query between steps needs them now.
+  bool syncingForQuery = false;
 
   CalculateCombinedCallback savedFriction = gCalculateCombinedFrictionCallback;
   CalculateCombinedCallback savedRestitution = gCalculateCombinedRestitutionCallback;
@@ -431,7 +434,8 @@ struct PhysicsWorld::Impl {
   // Sync: the scene into Bullet
   // -------------------------------------------------------------------------
 
-  void Sync() {
+  void Sync(bool forQuery) {
+    syncingForQuery = forQuery;
     // Destroyed components whose removal waits for the end of the frame leave now.
     for (size_t i = 0; i < colliders.size();)
       if (colliders[i]->c->destroyed())
@@ -533,7 +537,9 @@ struct PhysicsWorld::Impl {
       }
       btTransform t = Pose(c.transform->TransformPoint(c.center), c.transform->rotation());
       r.object->setWorldTransform(t);
-      world.updateSingleAabb(r.object.get());
+      if ((t.getOrigin() - r.object->getInterpolationWorldTransform().getOrigin()).length() > kTeleportDistance)
+        r.object->setInterpolationWorldTransform(t);
+      Moved(r.object.get());
       return;
     }
     // A part on a child object: keep its place in the body's compound.
@@ -546,7 +552,7 @@ struct PhysicsWorld::Impl {
       r.relPos = pos;
       r.relRot = rot;
       b->compound->updateChildTransform(r.child, Pose(pos, rot), true);
-      if (b->inWorld) world.updateSingleAabb(b->body.get());
+      if (b->inWorld) Moved(b->body.get());
     }
   }
 
@@ -673,7 +679,7 @@ struct PhysicsWorld::Impl {
       body.activate(true);
       rb.sleeping_ = false;
     }
-    if (b.inWorld) world.updateSingleAabb(&body);
+    if (b.inWorld) Moved(&body);
   }
 
   void BuildBody(BodyRec& b) {
@@ -791,8 +797,13 @@ struct PhysicsWorld::Impl {
   // The step
   // -------------------------------------------------------------------------
 
+  // Keeps the broad phase's box round a moved object up to date.
+  void Moved(btCollisionObject* o) {
+    if (syncingForQuery || !o->isActive()) world.updateSingleAabb(o);
+  }
+
   void Step(float step) {
-    Sync();
+    Sync(false);
     Integrate(step);
     world.stepSimulation(step, 0, step);
     Writeback();
@@ -871,6 +882,8 @@ struct PhysicsWorld::Impl {
       tr.SetPosition(p);
       tr.SetRotation(q);
       b.sig = Signature(&tr);
+      // Bullet last boxed it before it moved; queries after the step need it here.
+      world.updateSingleAabb(&body);
       // Its colliders went with it.
       for (auto* s : b.solids) {
         s->sig = Signature(s->c->transform);
@@ -1179,7 +1192,7 @@ struct PhysicsWorld::Impl {
     std::vector<RaycastHit> out;
     Vec3 dir = Normalized(direction);
     if (!IsFinite(origin) || dir == Vec3(0) || !(maxDistance > 0)) return out;
-    Sync();
+    Sync(true);
     float length = std::min(maxDistance, 1e5f);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     RayCollector cb;
@@ -1212,7 +1225,7 @@ struct PhysicsWorld::Impl {
   std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, bool hitTriggers) {
     std::vector<Collider*> out;
     if (!IsFinite(center) || !(radius >= 0)) return out;
-    Sync();
+    Sync(true);
     btSphereShape sphere(std::max(radius, kMinSize));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -1289,7 +1302,7 @@ void PhysicsWorld::FixedStep(float step) {
 
 void PhysicsWorld::ComponentDestroyed(Component* c) { impl_->ComponentDestroyed(c); }
 
-void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
+void PhysicsWorld::SyncTransforms() { impl_->Sync(true); }
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit* hit,
                            bool hitTriggers) {

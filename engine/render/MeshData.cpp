@@ -73,7 +73,7 @@ void AddFace(MeshData& m, Vec3 centre, Vec3 n, Vec3 right, Vec3 up) {
   for (auto c : corners) {
     m.positions.push_back(centre + right * c.x + up * c.y);
     m.normals.push_back(n);
-    m.uvs.push_back({(c.x + 1) * 0.5f, (c.y + 1) * 0.5f});
+    m.uvs.push_back({(c.x + 1) * 0.5f, (1 - c.y) * 0.5f});
   }
   auto& idx = m.submeshes[0].indices;
   for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(base + k);
@@ -99,7 +99,7 @@ MeshData RoundShape(const std::string& name, float r, float stretch, int segment
       Vec3 p = n * r + Vec3(0, off, 0);
       m.positions.push_back(p);
       m.normals.push_back(n);
-      m.uvs.push_back({float(j) / float(seg), total > 0 ? (p.y + total * 0.5f) / total : 0.5f});
+      m.uvs.push_back({float(j) / float(seg), total > 0 ? (total * 0.5f - p.y) / total : 0.5f});
     }
   }
   uint32_t row = uint32_t(seg + 1);
@@ -156,7 +156,7 @@ MeshData MeshData::Plane(Vec2 size, int segments) {
       float u = float(x) / float(s), v = float(z) / float(s);
       m.positions.push_back({(u - 0.5f) * size.x, 0, (v - 0.5f) * size.y});
       m.normals.push_back({0, 1, 0});
-      m.uvs.push_back({u, v});
+      m.uvs.push_back({u, 1 - v});
     }
   uint32_t row = uint32_t(s + 1);
   for (uint32_t z = 0; z < uint32_t(s); ++z)
@@ -187,7 +187,7 @@ MeshData MeshData::Cylinder(float radius, float height, int segments) {
     for (float y : {-h, h}) {
       m.positions.push_back(n * radius + Vec3(0, y, 0));
       m.normals.push_back(n);
-      m.uvs.push_back({float(j) / float(seg), y > 0 ? 1.0f : 0.0f});
+      m.uvs.push_back({float(j) / float(seg), y > 0 ? 0.0f : 1.0f});
     }
   }
   for (uint32_t j = 0; j < uint32_t(seg); ++j) {

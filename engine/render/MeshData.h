@@ -14,7 +14,7 @@ struct MeshData {
   std::string name;
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
-  std::vector<Vec2> uvs;
+  std::vector<Vec2> uvs;      // (0,0) is the picture's top-left, v runs down it (as in Overlay2D)
   std::vector<Color> colors;  // optional, per vertex
   std::vector<int> bones;     // optional, per vertex: rig bone index, -1 for none
   struct SubMesh {
@@ -33,11 +33,13 @@ struct MeshData {
   // so generated shapes come out clockwise seen from outside.
   void OrientToNormals();
 
-  // Simple shapes centred on the origin, one sub-mesh, uv 0..1 on each face.
+  // Simple shapes centred on the origin, one sub-mesh, uv 0..1 on each face
+  // (the picture upright seen from outside).
   static MeshData Box(Vec3 size = {1, 1, 1});
   // In the xy plane, facing -z: a camera looking along +z sees its front.
   static MeshData Quad(Vec2 size = {1, 1});
-  // In the xz plane, facing up; uv 0..1 across the whole plane.
+  // In the xz plane, facing up; uv 0..1 across the whole plane, the picture's
+  // top at +z (upright for a camera looking along +z).
   static MeshData Plane(Vec2 size = {10, 10}, int segments = 1);
   static MeshData Sphere(float radius = 0.5f, int segments = 16);
   // Upright along y; `height` is the whole length, caps included.

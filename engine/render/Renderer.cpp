@@ -85,8 +85,8 @@ uniform vec3 uFog;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-  // Mesh uvs have v up from the picture's bottom; pictures are stored top row first.
-  vec4 c = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
+  // uv (0,0) is the picture's top-left, as pictures are stored (top row first).
+  vec4 c = texture(uTexture, vUv) * vColor;
 #ifdef CUTOFF
   // Only in its own variant: a shader that may discard loses the early depth test.
   if (c.a < uCutoff) discard;
@@ -176,6 +176,7 @@ uniform sampler2D uTexture;
 uniform float uRound;
 out vec4 fragColor;
 void main() {
+  // vUv.y runs up the quad; the picture's top row is v = 0.
   vec4 c = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
   if (uRound > 0.5) c.a *= 1.0 - smoothstep(0.25, 0.5, length(vUv - 0.5));
   fragColor = c;

@@ -42,7 +42,7 @@ unsigned Texture::Bind() {
       const uint8_t magenta[4] = {255, 0, 255, 255};
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, magenta);
     } else {
-      // Row 0 (the picture's top) lands at t = 0; mesh shaders flip v to match.
+      // Row 0 (the picture's top) lands at t = 0: uv (0,0) is the top-left everywhere.
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.width, image_.height, 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, image_.rgba.data());
     }

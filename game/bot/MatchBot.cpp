@@ -20,6 +20,7 @@ using eng::Vec3;
 using eng::VirtualControls;
 
 namespace {
+float local_z(GameObject* me, const Vec3& p) { return me->transform.InverseTransformPoint(p).z; }
 VirtualControls& Controls() { return eng::Engine::Get().GetModule<VirtualControls>(); }
 }  // namespace
 
@@ -83,6 +84,7 @@ void MatchBot::Update() {
   if (!sphere || !inGame || eng::Time::timeScale == 0) return;
   const float dt = eng::Time::deltaTime;
   passCooldown_ -= dt;
+  shotCooldown_ -= dt;
 
   // Release a held shot: pressing and releasing makes the pending shot.
   if (shootHold_ >= 0) {
@@ -124,8 +126,15 @@ void MatchBot::PlayOpen(GameObject* me) {
     Vec3 goal = attackGoal ? attackGoal->position() : Vec3(0, 0, 52.5f);
     Vec3 toGoal = goal - myPos;
     float dist = eng::Magnitude(eng::Flat(toGoal));
-    // Drift away from a close defender while heading for goal.
-    Vec3 dir = eng::Normalized(eng::Flat(toGoal));
+    // Build up along a wing, where there is room, then cut in or cross.
+    if (sphere->owner != lastOwner_) {
+      lastOwner_ = sphere->owner;
+      wing_ = std::abs(myPos.x) > 4 ? std::copysign(1.0f, myPos.x) : (eng::Random::Range(0, 2) == 0 ? -1.0f : 1.0f);
+    }
+    Vec3 aim = goal;
+    if (myPos.z < 12) aim = Vec3(wing_ * 26.0f, 0, myPos.z + 16.0f);
+    // Drift away from a close defender while heading on.
+    Vec3 dir = eng::Normalized(eng::Flat(aim - myPos));
     GameObject* nearest = nullptr;
     float nd = 1e9f;
     for (GameObject* go : sphere->oponents) {
@@ -137,17 +146,34 @@ void MatchBot::PlayOpen(GameObject* me) {
       Vec3 side = glm::cross(eng::vec3::up, dir);
       dir = eng::Normalized(dir + side * (glm::dot(away, side) >= 0 ? 0.6f : -0.6f));
     }
-    // Keep off the touchlines.
+    // Keep off the touchlines, unless hemmed in there: then, like a hurried
+    // person, the bot now and then runs the ball out for a throw-in.
+    if (std::abs(myPos.x) > 28 && nd < 2.5f && runOut_ < 0 && eng::Random::Range(0.0f, 1.0f) < 0.02f) runOut_ = 1.5f;
+    if (runOut_ >= 0) {
+      runOut_ -= eng::Time::deltaTime;
+      Steer(me, Vec3(std::copysign(1.0f, myPos.x), 0, 0.3f));
+      return;
+    }
     if (std::abs(myPos.x) > 28) dir = eng::Normalized(dir + Vec3(-std::copysign(0.8f, myPos.x), 0, 0));
     Steer(me, dir);
-    bool facingGoal = me->transform.InverseTransformPoint(goal).z > 0;
-    if (dist < 22 && facingGoal && shootHold_ < 0 && !sphere->bShootButtonFinished) {
+    // Wide near the goal line: cross it in.
+    if (passCooldown_ < 0 && local_z(me, goal) > 0 && myPos.z > 36 && std::abs(myPos.x) > 14) {
+      Press("pass");
+      ++passes;
+      passCooldown_ = eng::Random::Range(1.5f, 3.0f);
+      return;
+    }
+    Vec3 local = me->transform.InverseTransformPoint(goal);
+    bool facingGoal = local.z > 0 && std::abs(local.x) < local.z * 1.2f;
+    if (dist < 30 && facingGoal && shootHold_ < 0 && shotCooldown_ < 0 && !sphere->bShootButtonFinished) {
+      shotCooldown_ = 2.0f;
       Controls().SetButton(ControlSource::Bot, "shoot", true);
       shootHold_ = eng::Random::Range(0.1f, 0.3f);
       ++shots;
       return;
     }
-    if (passCooldown_ < 0 && nd < 4 && TeammateFreeAhead(me)) {
+    // Under pressure: find a free teammate ahead, or play the ball long toward goal.
+    if (passCooldown_ < 0 && nd < 3.0f && TeammateFreeAhead(me)) {
       Press("pass");
       ++passes;
       passCooldown_ = eng::Random::Range(1.5f, 3.0f);

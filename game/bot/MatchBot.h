@@ -41,6 +41,10 @@ class MatchBot : public eng::Component {
   float restartWait_ = -1;    // pause before taking a restart
   float shootHold_ = -1;      // shoot held for this long, then released
   float passCooldown_ = 0;
+  float shotCooldown_ = 0;
+  float runOut_ = -1;
+  float wing_ = 1;
+  eng::GameObject* lastOwner_ = nullptr;
   float aimWait_ = 0;
   bool wasOn_ = false;
 };

@@ -77,6 +77,14 @@ void InGameState_Script::Start() {
 
 void InGameState_Script::Update() {
   const float dt = eng::Time::deltaTime;
+  // How long each restart takes, from the ball going out to open play again.
+  bool restarting = state != InGameState::PLAYING && state != InGameState::REPLAY;
+  if (restarting && restartBegan_ < 0) restartBegan_ = timer;
+  if (state == InGameState::PLAYING && restartBegan_ >= 0) {
+    maxRestartSeconds = std::max(maxRestartSeconds, timer - restartBegan_);
+    ++restarts;
+    restartBegan_ = -1;
+  }
   // 1. The clock stands still during the replay.
   if (state != InGameState::REPLAY) {
     timer += dt;
@@ -524,6 +532,20 @@ void InGameState_Script::WriteState(nlohmann::json& out) const {
   out["corners"] = corners;
   out["goalKicks"] = goalKicks;
   out["kickOffs"] = kickOffs;
+  out["maxRestartSeconds"] = maxRestartSeconds;
+  out["restarts"] = restarts;
+  // Every player and keeper, for scripts and soak runs.
+  nlohmann::json list = nlohmann::json::array();
+  auto add = [&](GameObject* go, const char* state) {
+    Vec3 p = go->transform.position();
+    list.push_back({{"name", go->name}, {"tag", go->tag}, {"state", state}, {"position", {p.x, p.y, p.z}}});
+  };
+  for (auto* team : {&players, &oponents})
+    for (GameObject* go : *team)
+      if (auto* ps = PlayerOf(go)) add(go, ToString(ps->state));
+  for (GameObject* k : {keeper, keeper_oponent})
+    if (auto* gk = KeeperOf(k)) add(k, ToString(gk->state));
+  out["players"] = std::move(list);
 }
 
 }  // namespace game

@@ -73,7 +73,8 @@ class InGameState_Script : public eng::Component {
   void restAllPlayers();
 
   // Counts of restarts begun this match (automation statistics).
-  int throwIns = 0, corners = 0, goalKicks = 0, kickOffs = 0;
+  int throwIns = 0, corners = 0, goalKicks = 0, kickOffs = 0, restarts = 0;
+  float maxRestartSeconds = 0;
 
   const char* StateName() const override { return "InGameState_Script"; }
   void WriteState(nlohmann::json& out) const override;
@@ -92,6 +93,7 @@ class InGameState_Script : public eng::Component {
   void StepGoalKick();
   void PlaceBallAtHand(Player_Script* p);
   bool computerRestart_ = false;
+  float restartBegan_ = -1;
 };
 
 Player_Script* PlayerOf(eng::GameObject* go);

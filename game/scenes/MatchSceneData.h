@@ -30,7 +30,7 @@ constexpr float kBallBounce = 0.45f;
 
 // Figures: pace of the computer-driven movement (units per second) and tackling.
 constexpr float kUserSpeed = 3.7f;
-constexpr float kComputerSpeed = 3.6f;
+constexpr float kComputerSpeed = 3.4f;
 constexpr float kStrong = 1.0f;
 constexpr float kPlayerRadius = 0.35f, kPlayerHeight = 1.8f;
 constexpr float kKeeperRadius = 0.45f, kKeeperHeight = 1.9f;

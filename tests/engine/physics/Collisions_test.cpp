@@ -57,21 +57,26 @@ TEST_F(CollisionsTest, KinematicCapsuleAgainstARestingBallStaysEachStep) {
   EXPECT_EQ(ballLog->lastCollision.rigidbody, player->GetComponent<Rigidbody>());
 }
 
-TEST_F(CollisionsTest, KinematicCapsuleWalkingIntoTheBallPushesIt) {
+TEST_F(CollisionsTest, KinematicCapsuleWalkingIntoASleepingBallWakesAndPushesIt) {
   MakeBox("Ground", {0, -0.5f, 0}, {40, 1, 40});
-  auto* player = MakeCapsule("Player", {-2, 0.9f, 0}, 0.3f, 1.8f);
+  // Its straight side meets the ball (a round foot would wedge it into the ground).
+  auto* player = MakeCapsule("Player", {-2, 0.9f, 0}, 0.3f, 2.2f);
   player->AddComponent<Rigidbody>()->isKinematic = true;
   auto* playerLog = player->AddComponent<Recorder>();
   auto* ball = MakeBall({0, kBallRadius, 0});
-  Step(60);  // the ball settles (and falls asleep)
-  for (int i = 0; i < 100; ++i) {
+  Step(150);
+  EXPECT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+  int steps = 0, stepsTouching = 0;
+  for (; steps < 100; ++steps) {
     player->transform.Translate({3 * kStep, 0, 0}, Space::World);
     Step();
+    if (playerLog->Count("CollisionEnter:Ball")) ++stepsTouching;
   }
-  EXPECT_GE(playerLog->Count("CollisionEnter:Ball"), 1);
-  EXPECT_GT(playerLog->Count("CollisionStay:Ball"), 0);
-  EXPECT_GT(ball->transform.position().x, player->transform.position().x);
-  EXPECT_GT(ball->transform.position().x, 2.0f);
+  EXPECT_EQ(playerLog->Count("CollisionEnter:Ball"), 1);
+  EXPECT_EQ(playerLog->Count("CollisionStay:Ball"), stepsTouching - 1);
+  EXPECT_GT(stepsTouching, 60);
+  EXPECT_GT(ball->transform.position().x, player->transform.position().x + 0.3f);
+  EXPECT_NEAR(ball->GetComponent<Rigidbody>()->velocity().x, 3, 0.2f);
 }
 
 // A 40 m/s ball at 0.02 s steps moves 0.8 m a step, seven times its radius.
@@ -131,7 +136,7 @@ TEST_F(CollisionsTest, FastBallNeverPassesThroughPostsBarsOrNets) {
               float d = std::sqrt(physics_detail::SegmentSegmentDistanceSq(prev, p, a0, a1));
               EXPECT_GT(d, postRadius + kBallRadius * 0.5f);
             }
-            if (rb->velocity().z < 39) hit = true;
+            if (Distance(rb->velocity(), dir * 40.0f) > 1) hit = true;
             prev = p;
           }
           hits += hit;

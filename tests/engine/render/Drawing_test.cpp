@@ -2,6 +2,8 @@
 // blending, the overlay on top, batching, and a screenshot that matches.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/animation/Rig.h"
@@ -27,7 +29,7 @@ TEST_F(RenderTest, ScreenshotIsUprightWithPlusXOnTheRight) {
   MakeBox({2, 0, 5}, Color(0, 0, 1), "Unlit/Color", {0.5f, 0.5f, 0.5f});  // right
   MakeBox({0, 1.6f, 5}, Color(0, 1, 0), "Unlit/Color", {0.5f, 0.5f, 0.5f});  // above
 
-  auto path = (std::filesystem::temp_directory_path() / "render_test_shot.png").string();
+  auto path = (std::filesystem::temp_directory_path() / ("render_test_shot_" + std::to_string(::getpid()) + ".png")).string();
   std::string error;
   // Through the platform's capture, which the device hooks up when it opens.
   ASSERT_TRUE(Platform::CaptureScreenshot(path, error)) << error;
@@ -87,19 +89,22 @@ TEST_F(RenderTest, FogTurnsFarThingsToTheFogColour) {
   EXPECT_TRUE(Near(At(img, 80, 45), {0, 255, 0}));
 }
 
-TEST_F(RenderTest, AlphaCutoffLeavesHolesInOpaqueSurfaces) {
+TEST_F(RenderTest, TexturedFacesShowThePictureUprightWithCutoutHoles) {
   MakeCamera({0, 0, 0}, Color(0, 0, 1));
-  Image picture(2, 1, Color(1, 1, 1, 1));
-  picture.Set(1, 0, Color(1, 1, 1, 0));  // right half see-through
+  Image picture(2, 2, Color(0, 1, 0));   // bottom row green
+  picture.Set(0, 0, Color(1, 0, 0));     // top-left red
+  picture.Set(1, 0, Color(1, 1, 1, 0));  // top-right see-through
   auto tex = Texture::FromImage(picture);
   tex->filter = TextureFilter::Nearest;
   tex->mipmaps = false;
-  auto* board = MakeBox({0, 0, 2}, Color(1, 0, 0), "Unlit/Texture", {4, 4, 0.1f});
+  auto* board = MakeBox({0, 0, 2}, Color::White(), "Unlit/Texture", {4, 4, 0.1f});
   board->material()->mainTexture = tex;
   board->material()->alphaCutoff = 0.5f;
   Image img = Draw();
-  EXPECT_TRUE(Near(At(img, 50, 45), {255, 0, 0}));
-  EXPECT_TRUE(Near(At(img, 110, 45), {0, 0, 255}));
+  EXPECT_TRUE(Near(At(img, 50, 60), {255, 0, 0}));
+  EXPECT_TRUE(Near(At(img, 110, 60), {0, 0, 255}));
+  EXPECT_TRUE(Near(At(img, 50, 30), {0, 255, 0}));
+  EXPECT_TRUE(Near(At(img, 110, 30), {0, 255, 0}));
 }
 
 TEST_F(RenderTest, OrthographicCameraInAViewportRect) {

@@ -1,6 +1,8 @@
 // Pictures and meshes by name, and the built-in shapes' winding.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -17,7 +19,7 @@ bool IsPlaceholder(const Texture& t) {
 }
 
 TEST(Textures, FoundByMakerThenFileElsePlaceholderLoggedOnce) {
-  auto dir = std::filesystem::temp_directory_path() / "render_res_test";
+  auto dir = std::filesystem::temp_directory_path() / ("render_res_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "Flags");
   ASSERT_TRUE(Image(3, 2, Color(0, 1, 0)).WritePng((dir / "Flags/green.png").string()));
   resources::SetResourceFolder(dir.string());
