@@ -548,7 +548,8 @@ struct PhysicsWorld::Impl {
     Vec3 pos;
     Quat rot;
     RelativePose(r, *b, pos, rot);
-    if (Distance(pos, r.relPos) > 1e-6f || std::abs(glm::dot(rot, r.relRot)) < 1 - 1e-7f) {
+    // Tolerances above float noise: a body far from the centre spot recomputes this slightly differently.
+    if (Distance(pos, r.relPos) > 1e-4f || std::abs(glm::dot(rot, r.relRot)) < 1 - 1e-6f) {
       r.relPos = pos;
       r.relRot = rot;
       b->compound->updateChildTransform(r.child, Pose(pos, rot), true);

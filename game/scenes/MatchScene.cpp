@@ -192,6 +192,7 @@ GameObject* MakeBall(GameObject*& shadow, std::vector<GameObject*>& looks) {
   body->drag = kBallDrag;
   body->angularDrag = kBallAngularDrag;
   body->collisionDetection = eng::CollisionDetectionMode::Continuous;
+  body->maxAngularVelocity = 100;  // a ball rolling at 20 m/s spins at 100 rad/s
   auto* col = ball->AddComponent<eng::SphereCollider>();
   col->radius = kBallRadius;
   col->material.bounciness = kBallBounce;
@@ -362,8 +363,10 @@ void BuildMatchScene() {
     body->isKinematic = true;
     auto* cap = p->AddComponent<eng::CapsuleCollider>();
     cap->radius = kPlayerRadius;
-    cap->height = kPlayerHeight;
-    cap->center = {0, kPlayerHeight / 2, 0};
+    // The body stands clear of the grass, so a player walking into the ball
+    // meets it with the side of the capsule rather than pressing it down.
+    cap->height = kPlayerHeight - 0.15f;
+    cap->center = {0, 0.15f + (kPlayerHeight - 0.15f) / 2, 0};
     auto* ps = p->AddComponent<Player_Script>();
     ps->type = spot.type;
     ps->Speed = userSide ? kUserSpeed : kComputerSpeed;

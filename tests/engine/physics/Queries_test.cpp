@@ -20,7 +20,11 @@ TEST_F(QueriesTest, RaycastReturnsTheFirstSolidAndSkipsTriggersUnlessAsked) {
   EXPECT_EQ(hit.rigidbody, nullptr);
   EXPECT_EQ(hit.transform, &ground->transform);
 
-  ASSERT_TRUE(Physics::Raycast(Ray({0.5f, 10, 0.5f}, {0, -1, 0}), hit, 100, true));
+  // Any ray-like type converts, as the camera's ScreenPointToRay result does.
+  struct CameraLikeRay {
+    Vec3 origin, direction;
+  } tap{{0.5f, 10, 0.5f}, {0, -2, 0}};
+  ASSERT_TRUE(Physics::Raycast(tap, hit, 100, true));
   EXPECT_EQ(hit.gameObject->name, "Zone");
   EXPECT_NEAR(hit.distance, 7, 1e-3f);
 

@@ -1,0 +1,168 @@
+// Whole matches driven through the automation runner, as a person with the
+// autoplay bot would play them: the first half, the half-time hand-over, full
+// time and the result, and the same seed giving the same match.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code = -1;
+  std::string out, err;
+  nlohmann::json first, last;  // the first and the last `state` line
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream f(p);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class MatchScripts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("soccer_match_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  Outcome Play(const std::string& script, int seed, const std::string& dataName = "data") {
+    fs::path file = dir / ("script" + std::to_string(++runs) + ".txt");
+    std::ofstream(file) << script;
+    fs::path out = dir / "out.txt", err = dir / "err.txt";
+    std::string cmd = "'" SOCCER_BIN "' --headless --seed " + std::to_string(seed) + " --data-dir '" +
+                      (dir / dataName).string() + "' --script '" + file.string() + "' >'" + out.string() + "' 2>'" +
+                      err.string() + "' </dev/null";
+    int status = std::system(cmd.c_str());
+    Outcome r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = Slurp(out);
+    r.err = Slurp(err);
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] == '{') {
+        r.last = nlohmann::json::parse(line);
+        if (r.first.is_null()) r.first = r.last;
+      }
+    return r;
+  }
+
+  fs::path dir;
+  int runs = 0;
+};
+
+// The keys the main menu writes when it launches a quick match.
+const char* kQuickMatch =
+    "pref set is_match_start int 1\n"
+    "pref set is_Quickmatch int 1\n"
+    "pref set isHalfTime string False\n"
+    "pref set flag_oplayer_no int 5\n";
+
+TEST_F(MatchScripts, FirstHalfStopsAtMinuteFortyFive) {
+  Outcome r = Play(std::string(kQuickMatch) +
+                   "scene GamePlay\n"
+                   "autoplay on\n"
+                   "until /InGameState_Script/is_halfmatch_complete == true\n"
+                   "expect /Score/time == 45\n"
+                   "expect /PauseScript/Text_time == \"45.00\"\n"
+                   "expect /time/timeScale == 0\n"
+                   "expect /prefs/is_game_over == 1\n"
+                   "expect /GameValues/TotalMatchesStarted == 1\n"
+                   "expect /prefs/TotalMatchesStarted == 1\n"
+                   "state\n",
+               1);
+  ASSERT_EQ(r.code, 0) << r.err;
+  double timer = r.last["InGameState_Script"]["timer"];
+  EXPECT_NEAR(timer, 135.0, 1.0 / 30);  // 45 match minutes of 3 s with GameTime 5
+  EXPECT_LE(r.last["InGameState_Script"]["maxRestartSeconds"].get<double>(), 15.0);
+}
+
+TEST_F(MatchScripts, WholeMatchIsPaidOnceByTheStoredScore) {
+  Outcome r = Play(std::string(kQuickMatch) +
+                   "scene GamePlay\n"
+                   "autoplay on\n"
+                   "until /InGameState_Script/is_halfmatch_complete == true\n"
+                   "state\n"
+                   "click Canvas/HalfTime/Continue\n"
+                   "frames 3\n"
+                   "expect /prefs/isHalfTime == \"True\"\n"
+                   "expect /InGameState_Script/total_timer >= 45\n"
+                   "until /InGameState_Script/is_fullmatch_complete == true\n"
+                   "frames 30\n"
+                   "expect /Score/time == 90\n"
+                   "expect /Next_half/resultsPaid == 1\n"
+                   "state\n",
+               2);
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto& s = r.last;
+  int p = s["prefs"]["score_player"], o = s["prefs"]["score_opponent"];
+  int reward = p > o ? 50 : p < o ? 20 : 35;
+  EXPECT_EQ(s["GameValues"]["PlayerMoney"].get<int>(), 500 + reward);  // a fresh store starts at 500
+  EXPECT_EQ(s["GameValues"]["TotalMatchWon"].get<int>(), p > o ? 1 : 0);
+  EXPECT_EQ(s["GameValues"]["TotalMatchLose"].get<int>(), p < o ? 1 : 0);
+  EXPECT_EQ(s["GameValues"]["TotalMatchesStarted"].get<int>(), 1);
+  std::string headline = s["Next_half"]["text_status"];
+  if (p == o)
+    EXPECT_EQ(headline, "Match WithDraw !");
+  else
+    EXPECT_NE(headline.find("  WON THE MATCH"), std::string::npos) << headline;
+  // Every goal was replayed in three passes and handed back to a kick-off
+  // (each half counts in its own run of the scene).
+  ASSERT_TRUE(r.first.is_object());
+  for (const nlohmann::json* half : {&r.first, &r.last}) {
+    const auto& ig = (*half)["InGameState_Script"];
+    int goals = ig["score_local"].get<int>() + ig["score_visiting"].get<int>();
+    if (half == &r.last) goals -= r.first["InGameState_Script"]["score_local"].get<int>() +
+                                  r.first["InGameState_Script"]["score_visiting"].get<int>();
+    EXPECT_EQ((*half)["ReplayPlayer"]["replaysFinished"].get<int>(), goals);
+    EXPECT_EQ((*half)["ReplayPlayer"]["passesShown"].get<int>(), 3 * goals);
+    EXPECT_EQ(ig["kickOffs"].get<int>(), goals);
+  }
+  // The stored record matches what was paid (nothing lost at the end of the run).
+  EXPECT_EQ(s["prefs"]["PlayerMoney"].get<int>(), 500 + reward);
+}
+
+TEST_F(MatchScripts, SameSeedAndScriptGiveTheSameMatch) {
+  const std::string script = std::string(kQuickMatch) +
+                             "scene GamePlay\n"
+                             "autoplay on\n"
+                             "wait 60\n"
+                             "state\n";
+  Outcome a = Play(script, 7, "a");
+  Outcome b = Play(script, 7, "b");
+  ASSERT_EQ(a.code, 0) << a.err;
+  ASSERT_EQ(b.code, 0) << b.err;
+  a.last.erase("log");  // mentions the store's folder
+  b.last.erase("log");
+  EXPECT_EQ(a.last.dump(), b.last.dump());
+  Outcome c = Play(script, 8, "c");
+  c.last.erase("log");
+  EXPECT_NE(a.last.dump(), c.last.dump());  // and the seed matters
+}
+
+TEST_F(MatchScripts, MenuButtonClickedByPathStartsAMatch) {
+  Outcome r = Play("scene mainmenu\n"
+               "click Canvas/QuickMatch\n"
+               "frames 3\n"
+               "expect /scene/name == \"GamePlay\"\n"
+               "expect /prefs/is_Quickmatch == 1\n"
+               "expect /InGameState_Script/state == \"PLAYING\"\n",
+               3);
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+}  // namespace
