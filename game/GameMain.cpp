@@ -15,6 +15,7 @@
 #include "game/match/Score.h"
 #include "game/scenes/MatchScene.h"
 #include "game/scenes/StubScenes.h"
+#include "game/scenes/TestStage.h"
 #include "game/state/GameValues.h"
 
 namespace game {
@@ -44,6 +45,7 @@ void Install(eng::Engine& engine) {
   engine.scenes.Add(2, "GamePlay", BuildMatchScene);
   engine.scenes.Add(3, "Penalty", BuildPenaltyStage);
   engine.scenes.Add(4, "CutScene", BuildCutSceneStage);
+  engine.scenes.Add(9, "TestStage", BuildTestStage);  // reference screenshots
 }
 
 int FirstScene() { return 0; }

@@ -148,8 +148,6 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   pause->score_oplayer = Label(H, "RightScore", "0", 56, {0.5f, 1}, {110, -20}, {90, 80});
   pause->text_oplayer = Label(H, "RightName", TeamCode(computerTeam), 40, {0.5f, 1}, {255, -20}, {170, 70});
   pause->sp_oflage = Flag(H, "RightFlag", computerTeam, {0.5f, 1}, {390, -20}, {96, 60});
-  ui::Button* pauseBtn = Btn(H, "Pause", "II", "PauseScript.Pause", {1, 1}, {-30, -20}, {110, 96});
-  (void)pauseBtn;
   // Team codes on the bar; the full names appear on the panels.
   pause->name_flages.clear();
   for (int i = 0; i < kTeamCount; ++i) pause->name_flages.push_back(TeamCode(i));
@@ -164,7 +162,7 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
 
   // ---- On-screen controls ------------------------------------------------------
   ui::OnScreenControls* controls = ui::OnScreenControls::Create(root, "Controls");
-  h.controls = {controls->gameObject, pauseBtn->gameObject};
+  h.controls = {controls->gameObject};  // its pause button opens the pause window
 
   // ---- Pause window -----------------------------------------------------------------
   ui::Panel* pw = ui::Panel::Create(root, "PauseWindow", Color(0, 0, 0, 0.72f));

@@ -78,7 +78,7 @@ void BuildStadium() {
   light->color = Color(1.0f, 0.97f, 0.9f);
 
   // The playing surface: mown grass under the painted lines.
-  GameObject* pitch = Drawn("Pitch", MakePlane(kHalfWidth * 2 + 12, kHalfLength * 2 + 14, {6, 8}, 1),
+  GameObject* pitch = Drawn("Pitch", MakePlane(kHalfWidth * 2 + 26, kHalfLength * 2 + 30, {8, 10}, 1),
                             {Lit(Color::White(), "Textures/grass_0")});
   pitch->transform.SetPosition({0, kGround - 0.002f, 0});
   auto lines = kit::Unlit(Color::White(), "Textures/pitch_lines", true);
@@ -126,10 +126,12 @@ void BuildStadium() {
     s->transform.SetPosition(pos);
     s->transform.SetEulerAngles({0, yaw, 0});
   };
-  stand({kHalfWidth + 7, 0, 0}, -90, 120);
-  stand({-kHalfWidth - 7, 0, 0}, 90, 120);
-  stand({0, 0, kHalfLength + 7}, 180, 86);
-  stand({0, 0, -kHalfLength - 7}, 0, 86);
+  // Set back far enough that the close camera behind a corner taker stands in
+  // front of them, between the boards and the first tier.
+  stand({kHalfWidth + 12, 0, 0}, -90, 150);
+  stand({-kHalfWidth - 12, 0, 0}, 90, 150);
+  stand({0, 0, kHalfLength + 14}, 180, 100);
+  stand({0, 0, -kHalfLength - 14}, 0, 100);
 }
 
 void BuildGoal(End& end) {
