@@ -103,7 +103,7 @@ Runner::Next Runner::Exec(const Command& c) {
     const Condition& cond = c.condition;
     std::string got;
     double waited = 0;
-    while (!Holds(BuildState(), cond, got)) {
+    while (!Holds(BuildState(cond.pointer), cond, got)) {
       if (waited + 1e-9 >= c.limit || engine_.quitRequested) {
         return Fail(c, "until " + cond.pointer + " " + cond.opText + " " + cond.valueText + " within " +
                            fmt::format("{:g}", c.limit) + " s (got " + got + ")");
@@ -114,7 +114,7 @@ Runner::Next Runner::Exec(const Command& c) {
   } else if (n == "expect") {
     const Condition& cond = c.condition;
     std::string got;
-    if (!Holds(BuildState(), cond, got))
+    if (!Holds(BuildState(cond.pointer), cond, got))
       return Fail(c, cond.pointer + " " + cond.opText + " " + cond.valueText + " (got " + got + ")");
   } else if (n == "click") {
     ui::WidgetHit hit = ui::QueryWidget(c.target);

@@ -9,11 +9,18 @@ namespace eng::automation {
 
 using nlohmann::json;
 
-json BuildState() {
+json BuildState(const std::string& pointer) {
+  // Only the entry the pointer starts in ("/Score/time" needs just "Score").
+  std::string only;
+  if (pointer.size() > 1 && pointer[0] == '/') {
+    only = pointer.substr(1, pointer.find('/', 1) == std::string::npos ? std::string::npos : pointer.find('/', 1) - 1);
+    for (size_t i; (i = only.find("~1")) != std::string::npos;) only.replace(i, 2, "/");
+    for (size_t i; (i = only.find("~0")) != std::string::npos;) only.replace(i, 2, "~");
+  }
   json state = json::object();
-  Engine::Get().WriteState(state);
+  Engine::Get().WriteState(state, only);
   // The preference layer registers its own writer; without it, show the store as it is.
-  if (!state.contains("prefs")) {
+  if (!state.contains("prefs") && (only.empty() || only == "prefs")) {
     json prefs = json::object();
     for (auto& [key, value] : PlayerPrefs::All())
       std::visit([&](auto& v) { prefs[key] = v; }, value);

@@ -10,7 +10,8 @@
 
 namespace eng::automation {
 
-nlohmann::json BuildState();
+// The whole state, or with `pointer` given just the top-level entry it starts in.
+nlohmann::json BuildState(const std::string& pointer = "");
 
 // True when the condition holds; `got` tells what the pointer found (for messages).
 // Numbers compare as numbers (5 == 5.0); <, <=, >, >= also order strings;

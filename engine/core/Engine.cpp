@@ -473,24 +473,27 @@ void Engine::AddStateWriter(const std::string& name, std::function<void(nlohmann
   stateWriters_[name] = std::move(writer);
 }
 
-void Engine::WriteState(nlohmann::json& out) const {
-  out["scene"] = {{"index", scenes.active().buildIndex}, {"name", scenes.active().name}};
-  out["frame"] = Time::frameCount;
-  out["time"] = {{"game", Time::time}, {"unscaled", Time::unscaledTime}, {"timeScale", Time::timeScale}};
+void Engine::WriteState(nlohmann::json& out, const std::string& only) const {
+  auto wanted = [&](const char* key) { return only.empty() || only == key; };
+  if (wanted("scene")) out["scene"] = {{"index", scenes.active().buildIndex}, {"name", scenes.active().name}};
+  if (wanted("frame")) out["frame"] = Time::frameCount;
+  if (wanted("time"))
+    out["time"] = {{"game", Time::time}, {"unscaled", Time::unscaledTime}, {"timeScale", Time::timeScale}};
   for (Component* c : componentOrder_) {
     if (c->destroyed_) continue;
     const char* n = c->StateName();
-    if (!n || out.contains(n)) continue;
+    if (!n || !wanted(n) || out.contains(n)) continue;
     nlohmann::json j = nlohmann::json::object();
     c->WriteState(j);
     out[n] = std::move(j);
   }
   for (auto& [name, writer] : stateWriters_) {
+    if (!wanted(name.c_str())) continue;
     nlohmann::json j = nlohmann::json::object();
     writer(j);
     out[name] = std::move(j);
   }
-  out["log"] = log::Recent();
+  if (wanted("log")) out["log"] = log::Recent();
 }
 
 }  // namespace eng

@@ -101,7 +101,9 @@ class Engine {
   void NotifySceneLoaded();
 
   // Automation: the whole state as JSON (see the automation runner).
-  void WriteState(nlohmann::json& out) const;
+  // With `only` set, just that top-level entry is written (scripts that wait on
+  // one value ask for nothing else every frame).
+  void WriteState(nlohmann::json& out, const std::string& only = "") const;
   // Static records register a writer under their class name.
   void AddStateWriter(const std::string& name, std::function<void(nlohmann::json&)> writer);
 

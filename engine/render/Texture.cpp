@@ -20,7 +20,27 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {
   return std::make_shared<Texture>(std::move(image), std::move(name));
 }
 
+std::shared_ptr<Texture> Texture::Lazy(std::function<Image()> maker, std::string name) {
+  auto t = std::make_shared<Texture>(Image(), std::move(name));
+  t->maker_ = std::move(maker);
+  return t;
+}
+
+const Image& Texture::image() const {
+  if (maker_) {
+    auto maker = std::move(maker_);
+    maker_ = nullptr;
+    image_ = maker();
+    if (image_.empty()) {
+      log::Warn("texture '{}': its maker returned an empty picture; using the placeholder", name_);
+      image_ = Image(8, 8, Color(1, 0, 1, 1));
+    }
+  }
+  return image_;
+}
+
 void Texture::SetImage(Image image) {
+  maker_ = nullptr;
   image_ = std::move(image);
   dirty_ = true;
 }
@@ -36,6 +56,7 @@ unsigned Texture::Bind() {
   if (!gl_) glGenTextures(1, &gl_);
   glBindTexture(GL_TEXTURE_2D, gl_);
   int params = int(wrap) | int(filter) << 1 | int(mipmaps) << 2;
+  image();  // paint a lazy picture before its first upload
   if (dirty_) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (image_.empty()) {
@@ -109,12 +130,7 @@ std::shared_ptr<Texture> LoadTexture(const std::string& path) {
   if (auto it = s.cache.find(path); it != s.cache.end()) return it->second;
   std::shared_ptr<Texture> tex;
   if (auto it = s.makers.find(path); it != s.makers.end() && it->second) {
-    Image img = it->second();
-    if (img.empty()) {
-      log::Warn("texture '{}': its maker returned an empty picture; using the placeholder", path);
-      img = Placeholder();
-    }
-    tex = Texture::FromImage(std::move(img), path);
+    tex = Texture::Lazy(it->second, path);
   } else {
     std::error_code ec;
     auto file = FileFor(path);

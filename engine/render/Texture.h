@@ -20,11 +20,14 @@ class Texture {
   static std::shared_ptr<Texture> FromImage(Image image, std::string name = "");
 
   const std::string& name() const { return name_; }
-  int width() const { return image_.width; }
-  int height() const { return image_.height; }
-  const Image& image() const { return image_; }
+  int width() const { return image().width; }
+  int height() const { return image().height; }
+  const Image& image() const;
   // Replaces the pixels (uploaded again on next draw).
   void SetImage(Image image);
+  // The pixels come from `maker` the first time anything asks for them, so a
+  // headless run that never draws never paints its pictures.
+  static std::shared_ptr<Texture> Lazy(std::function<Image()> maker, std::string name);
   TextureWrap wrap = TextureWrap::Repeat;
   TextureFilter filter = TextureFilter::Linear;
   bool mipmaps = true;
@@ -33,7 +36,8 @@ class Texture {
   unsigned Bind();
 
  private:
-  Image image_;
+  mutable Image image_;
+  mutable std::function<Image()> maker_;
   std::string name_;
   unsigned gl_ = 0;
   bool dirty_ = true;

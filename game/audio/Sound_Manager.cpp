@@ -24,8 +24,11 @@ void Sound_Manager::UseDefaultClips() {
   CompleteWistleSound = clip("Sound/whistle_full");
   DialogSound = clip("Sound/dialog");
   UnlockSound = clip("Sound/unlock");
-  MainMusic = clip("Sound/menu_music");
-  CrowdAmbience = clip("Sound/BG_crowd");
+  // Only the clip this scene's music source plays is made.
+  if (CollectAllAudiosources)
+    CrowdAmbience = clip("Sound/BG_crowd");
+  else
+    MainMusic = clip("Sound/menu_music");
 }
 
 void Sound_Manager::EnsureMixer() {

@@ -34,7 +34,7 @@ class Sound_Manager : public eng::Component {
   eng::AudioSource* MusicAudiosource = nullptr;
   eng::AudioSource* SoundsAudiosource = nullptr;
 
-  // Fills every clip from the sound kit's resource paths.
+  // Fills every clip from the sound kit's resource paths (set CollectAllAudiosources first).
   void UseDefaultClips();
 
   void Awake() override;

@@ -9,13 +9,21 @@
 
 namespace game {
 
-void FlythroughCameraController::Start() { MainCamera = eng::GameObject::FindWithTag("MainCamera"); }
+void FlythroughCameraController::Start() {
+  MainCamera = eng::GameObject::FindWithTag("MainCamera");
+  if (movePath.size() >= 2 && lookPath.size() >= 2) {
+    move_ = eng::Path(movePath);
+    look_ = eng::Path(lookPath);
+  }
+}
 
 void FlythroughCameraController::Update() {
   if (movePath.size() < 2 || lookPath.size() < 2) return;
-  eng::Path move(movePath), look(lookPath);
-  transform->SetPosition(move.PointAt(percentage));
-  eng::Vec3 l = look.PointAt(percentage);
+  // Only a camera that is showing needs placing.
+  auto* cam = GetComponent<eng::Camera>();
+  if (cam && !cam->enabled()) return;
+  transform->SetPosition(move_.PointAt(percentage));
+  eng::Vec3 l = look_.PointAt(percentage);
   if (lookTarget) lookTarget->transform.SetPosition(l);
   transform->LookAt(l);
 }

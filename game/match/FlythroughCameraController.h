@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Path.h"
 
 namespace eng {
 class GameObject;
@@ -22,6 +23,10 @@ class FlythroughCameraController : public eng::Component {
   eng::GameObject* goalkeepercamera = nullptr; // scene-set: this camera's object
   eng::GameObject* MainCamera = nullptr;       // taken when the scene starts
   int flights = 0;
+
+ private:
+  eng::Path move_, look_;
+ public:
 
   void Start() override;
   void Update() override;

@@ -505,8 +505,8 @@ void BuildMatchScene() {
     src->playOnAwake = false;
     GameObject* sm = GameObject::Create("SoundManager");
     auto* mgr = sm->AddComponent<Sound_Manager>();
-    mgr->UseDefaultClips();
     mgr->CollectAllAudiosources = true;
+    mgr->UseDefaultClips();
   }
 
   // ---- The bot, the screens ------------------------------------------------------------------

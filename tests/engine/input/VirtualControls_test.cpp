@@ -47,7 +47,9 @@ TEST_F(VirtualControlsTest, KeyboardMapsToAxesAndButtons) {
     }
     for (const char* k : c.keys) input.SetKey(k, false);
     Frame();
-    if (c.button) EXPECT_TRUE(VirtualControls::GetButtonUp(c.button));
+    if (c.button) {
+      EXPECT_TRUE(VirtualControls::GetButtonUp(c.button));
+    }
   }
 
   controls.keyboardEnabled = false;

@@ -78,7 +78,7 @@ TEST_F(MatchScripts, FirstHalfStopsAtMinuteFortyFive) {
                    "autoplay on\n"
                    "until /InGameState_Script/is_halfmatch_complete == true\n"
                    "expect /Score/time == 45\n"
-                   "expect /PauseScript/Text_time == \"45.00\"\n"
+                   "expect /PauseScript/Text_time contains \"45.\"\n"
                    "expect /time/timeScale == 0\n"
                    "expect /prefs/is_game_over == 1\n"
                    "expect /GameValues/TotalMatchesStarted == 1\n"

@@ -1,0 +1,142 @@
+#pragma once
+// A whole match stage in the test process: the game installed on a headless
+// engine with an in-memory store, the match scene built and started, and the
+// match's controllers looked up the way the scene's own components find them.
+// Statics that outlive a scene (the clock, the half flags, the match record,
+// the replay mode, autoplay) are put back first, so every test starts from a
+// fresh kick-off whatever ran before it in this process.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/automation/Autoplay.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/VirtualControls.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/GameMain.h"
+#include "game/match/GoalKeeper_Script.h"
+#include "game/match/InGameState_Script.h"
+#include "game/match/PitchTriggers.h"
+#include "game/match/Player_Script.h"
+#include "game/match/Score.h"
+#include "game/match/Sphere.h"
+#include "game/matchflow/ReplayRecord.h"
+#include "game/state/GameValues.h"
+
+namespace matchtest {
+
+constexpr float kDt = 1.0f / 60;
+
+inline void ResetMatchStatics() {
+  using game::Score;
+  game::InGameState_Script::timer = 0;
+  game::InGameState_Script::is_halfmatch_complete = false;
+  game::InGameState_Script::is_fullmatch_complete = false;
+  Score::Goal_player = Score::Goal_oplayer = 0;
+  Score::Total_Shoot_Player = Score::Total_Shoot_OPlayer = 0;
+  Score::Total_Corner_Player = Score::Total_Corner_OPlayer = 0;
+  Score::Total_Win_Player = Score::Total_Win_OPlayer = 0;
+  Score::time = 0;
+  Score::fTime = 0;
+  Score::is_ball_to_goalkeeper = false;
+  Score::is_Player_enter_into_goal_area = false;
+  Score::is_OPlayer_enter_into_goal_area = false;
+  Score::is_menu_play = true;
+  game::Game::Game_mode = game::Game_Modes::PLAY;
+  eng::Autoplay::Set(false);
+}
+
+class MatchFixture : public ::testing::Test {
+ protected:
+  // Stored values and statics a test wants in place before the game installs
+  // and the scene is built (the store is already open and holds the quick-match keys).
+  virtual void BeforeInstall() {}
+
+  void SetUp() override {
+    eng::log::SetConsoleLevel(eng::log::Level::Error);
+    ResetMatchStatics();
+    eng::Random::InitState(20240601);
+    eng::PlayerPrefs::OpenInMemory();
+    game::GameValues::ResetToInitial();
+    // What the main menu writes when it starts a quick match.
+    eng::PlayerPrefs::SetInt("is_match_start", 1);
+    eng::PlayerPrefs::SetInt("is_Quickmatch", 1);
+    eng::PlayerPrefs::SetString("isHalfTime", "False");
+    eng::PlayerPrefs::SetInt("flag_oplayer_no", 5);
+    BeforeInstall();
+    engine.headless = true;
+    game::Install(engine);
+    eng::log::ClearRecent();
+    engine.scenes.LoadScene("GamePlay");
+    Frames(3);
+    FindControllers();
+  }
+
+  void FindControllers() {
+    using eng::GameObject;
+    GameObject* cam = GameObject::FindWithTag("MainCamera");
+    ASSERT_NE(cam, nullptr);
+    ig = cam->GetComponent<game::InGameState_Script>();
+    ASSERT_NE(ig, nullptr);
+    GameObject* b = GameObject::Find("soccer_ball");
+    ASSERT_NE(b, nullptr);
+    ball = b->GetComponent<game::Sphere>();
+    ballCollider = b->GetComponent<eng::Collider>();
+    users = GameObject::FindGameObjectsWithTag("PlayerTeam1");
+    comps = GameObject::FindGameObjectsWithTag("OponentTeam");
+    userKeeper = GameObject::FindWithTag("GoalKeeper")->GetComponent<game::GoalKeeper_Script>();
+    compKeeper = GameObject::FindWithTag("GoalKeeper_Oponent")->GetComponent<game::GoalKeeper_Script>();
+  }
+
+  void Frames(int n, float dt = kDt) {
+    for (int i = 0; i < n; ++i) engine.Frame(dt);
+  }
+  // Runs frames until `done` holds (true) or `limit` frames have passed (false).
+  bool FramesUntil(const std::function<bool()>& done, int limit, float dt = kDt) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      engine.Frame(dt);
+    }
+    return done();
+  }
+
+  static game::Player_Script* P(eng::GameObject* go) { return go->GetComponent<game::Player_Script>(); }
+
+  // The first trigger object with this name carrying component T.
+  template <class T>
+  static T* Trigger(const std::string& name) {
+    for (T* t : eng::FindObjectsOfType<T>())
+      if (t->gameObject->name == name) return t;
+    return nullptr;
+  }
+
+  // Every field player still and selectable-by-nobody, so open play leaves the ball alone.
+  void FreezeField() {
+    for (auto* list : {&users, &comps})
+      for (eng::GameObject* go : *list) {
+        P(go)->state = game::Player_State::RESTING;
+        P(go)->timeToBeSelectable = 100;
+        P(go)->temporallyUnselectable = true;
+      }
+  }
+
+  eng::VirtualControls& Controls() { return engine.GetModule<eng::VirtualControls>(); }
+
+  eng::Engine engine;
+  game::InGameState_Script* ig = nullptr;
+  game::Sphere* ball = nullptr;
+  eng::Collider* ballCollider = nullptr;
+  std::vector<eng::GameObject*> users, comps;
+  game::GoalKeeper_Script* userKeeper = nullptr;
+  game::GoalKeeper_Script* compKeeper = nullptr;
+};
+
+}  // namespace matchtest
