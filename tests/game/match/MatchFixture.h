@@ -129,6 +129,47 @@ class MatchFixture : public ::testing::Test {
   }
 
   eng::VirtualControls& Controls() { return engine.GetModule<eng::VirtualControls>(); }
+  void TapPass() { Controls().TapButton(eng::ControlSource::Script, "pass"); }
+
+  // The ball loose at `at`, moving with `velocity` (as if just kicked).
+  void SendBall(eng::Vec3 at, eng::Vec3 velocity) {
+    ball->owner = nullptr;
+    ball->body->isKinematic = false;
+    ball->transform->SetPosition(at);
+    ball->body->SetVelocity(velocity);
+  }
+
+  // A field player standing at (x, z) facing `forward`, with that spot as its home.
+  void Stand(eng::GameObject* go, float x, float z, eng::Vec3 forward) {
+    go->transform.SetPosition({x, 0.086f, z});
+    go->transform.SetForward(forward);
+    P(go)->initialPosition = go->transform.position();
+  }
+
+  bool UntilState(game::InGameState s, int limit) {
+    return FramesUntil([&] { return ig->state == s; }, limit);
+  }
+
+  // The match states passed through (each once, in order) until `done` holds.
+  std::vector<game::InGameState> Trail(const std::function<bool()>& done, int limit,
+                                       const std::function<void()>& eachFrame = {}) {
+    std::vector<game::InGameState> trail{ig->state};
+    for (int i = 0; i < limit && !done(); ++i) {
+      if (eachFrame) eachFrame();
+      engine.Frame(kDt);
+      if (ig->state != trail.back()) trail.push_back(ig->state);
+    }
+    return trail;
+  }
+
+  // The object carrying a side's tag: a field player or that side's keeper.
+  eng::GameObject* ByTag(const std::string& tag) {
+    if (tag == "PlayerTeam1") return users[0];
+    if (tag == "OponentTeam") return comps[0];
+    if (tag == "GoalKeeper") return userKeeper->gameObject;
+    if (tag == "GoalKeeper_Oponent") return compKeeper->gameObject;
+    return nullptr;
+  }
 
   eng::Engine engine;
   game::InGameState_Script* ig = nullptr;
