@@ -71,4 +71,16 @@ std::shared_ptr<eng::AnimatorController> RefereeController() {
   return ctrl;
 }
 
+std::shared_ptr<eng::AnimatorController> CelebrationController() {
+  static std::shared_ptr<eng::AnimatorController> ctrl = [] {
+    auto c = std::make_shared<eng::AnimatorController>("Celebration");
+    c->AddState("Idle", 1.6f, true).Pose("stand");
+    c->AddState("State1", 1.2f, true).Pose("celebrate");
+    c->AddState("State2", 0.9f, true).Pose("wave");
+    c->SetDefaultState("Idle");
+    return c;
+  }();
+  return ctrl;
+}
+
 }  // namespace game

@@ -13,5 +13,7 @@ namespace game {
 std::shared_ptr<eng::AnimatorController> FieldPlayerController();
 std::shared_ptr<eng::AnimatorController> KeeperController();
 std::shared_ptr<eng::AnimatorController> RefereeController();
+// The goal view's celebrating figure: two celebrations, "State1" and "State2".
+std::shared_ptr<eng::AnimatorController> CelebrationController();
 
 }  // namespace game

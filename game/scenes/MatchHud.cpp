@@ -244,6 +244,9 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   fade->gameObject->SetActive(false);
   h.screenTransition = fade->gameObject;
 
+  h.goalViewSkip = Btn(root, "GoalViewSkip", "SKIP", "replay.skippReplay", {1, 0}, {-40, 40}, {240, 100})->gameObject;
+  h.goalViewSkip->SetActive(false);
+
   ui::Panel* loading = ui::Panel::Create(root, "LoadingScreen", Color(0, 0, 0, 0.9f));
   Label(&loading->gameObject->transform, "Label", "LOADING...", 64, {0.5f, 0.5f}, {0, 0}, {800, 100});
   loading->gameObject->SetActive(false);

@@ -20,6 +20,7 @@ struct MatchHud {
   eng::GameObject* endPanel = nullptr;
   eng::GameObject* goalBanner = nullptr;
   eng::GameObject* screenTransition = nullptr;
+  eng::GameObject* goalViewSkip = nullptr;      // the goal view's skip button
   std::vector<eng::GameObject*> controls;      // hidden during replays
   std::vector<eng::GameObject*> replayOverlay; // shown only during replays
 };

@@ -38,6 +38,7 @@
 #include "game/match/Sphere.h"
 #include "game/matchflow/ReplayPlayer.h"
 #include "game/matchflow/ReplayRecord.h"
+#include "game/matchflow/replay.h"
 #include "game/scenes/MatchHud.h"
 #include "game/scenes/MatchSceneData.h"
 #include "game/scenes/SceneKit.h"
@@ -524,9 +525,29 @@ void BuildMatchScene() {
   replay->ControlButtons = hud.controls;
   replay->ActivateObjects = hud.replayOverlay;
   replay->ScreenTransation = hud.screenTransition;
-  for (End* e : {&comp, &user})
-    for (GameObject* go : GameObject::FindGameObjectsWithTag("Untagged"))
-      if (go->GetComponent<Goal_Script>()) go->GetComponent<Goal_Script>()->Goal = hud.goalBanner;
+  for (Goal_Script* g : eng::FindObjectsOfType<Goal_Script>(true)) g->Goal = hud.goalBanner;
+
+  // ---- The celebrating goal view (a scene alternative to the replay director) -------
+  {
+    auto f = kit::MakeFigure("GoalViewCharacter", "Kits/team_" + std::to_string(userTeam), Color::Rgb8(30, 30, 40),
+                             Color::White(), Color::Rgb8(224, 172, 130), Color::Rgb8(40, 30, 20), CelebrationController());
+    f.root->transform.SetPosition({0, kGround, kHalfLength - 6});
+    f.root->transform.SetEulerAngles({0, 180, 0});
+    GameObject* view = GameObject::Create("GoalView");
+    // It drifts 0.07 along z each frame: 7 s bring it from here up to the figure.
+    view->transform.SetPosition({4, 2.0f, kHalfLength - 38});
+    view->transform.LookAt(f.root->transform.position() + Vec3(0, 1.2f, 0));
+    auto* vc = view->AddComponent<eng::Camera>();
+    vc->depth = 4;
+    vc->fieldOfView = 40;
+    auto* gv = view->AddComponent<game::replay>();
+    gv->replayChar = f.root;
+    gv->charRend = f.model->GetComponent<eng::MeshRenderer>();
+    for (int i = 0; i < kTeamCount; ++i) gv->charTex.push_back(eng::resources::LoadTexture("Kits/team_" + std::to_string(i)));
+    gv->skip = hud.goalViewSkip;
+    gv->menu = hud.hud;
+    gv->_inGameState = inGame;
+  }
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -163,6 +165,43 @@ TEST_F(MatchScripts, MenuButtonClickedByPathStartsAMatch) {
                "expect /InGameState_Script/state == \"PLAYING\"\n",
                3);
   EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(MatchScripts, GoalViewCelebratesThenSkipsToTheKickOff) {
+  Outcome r = Play(std::string(kQuickMatch) +
+                       "scene GamePlay\n"
+                       "frames 5\n"
+                       "call replay.isGoalMade Player\n"
+                       "wait 1\n"
+                       "expect /replay/isGoal == true\n"
+                       "click Canvas/GoalViewSkip\n"
+                       "frames 2\n"
+                       "expect /replay/isGoal == false\n"
+                       "expect /InGameState_Script/kickOffs == 1\n",
+                   4);
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(MatchScripts, AudioOutHoldsTheMatchSound) {
+  fs::path wav = dir / "mix.wav";
+  std::string script = std::string(kQuickMatch) + "scene GamePlay\nautoplay on\nwait 3\n";
+  fs::path file = dir / "audio.txt";
+  std::ofstream(file) << script;
+  std::string cmd = "'" SOCCER_BIN "' --headless --data-dir '" + (dir / "data").string() + "' --audio-out '" +
+                    wav.string() + "' --script '" + file.string() + "' >/dev/null 2>&1 </dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  // 16-bit PCM after a 44-byte header: the crowd and the kicks are in it, not silence.
+  std::string bytes = Slurp(wav);
+  ASSERT_GT(bytes.size(), 44u + 44100u * 4u * 2u);
+  double sum = 0;
+  size_t n = (bytes.size() - 44) / 2;
+  for (size_t i = 0; i < n; ++i) {
+    int16_t v;
+    std::memcpy(&v, bytes.data() + 44 + 2 * i, 2);
+    sum += double(v) * v;
+  }
+  double rms = std::sqrt(sum / double(n)) / 32768.0;
+  EXPECT_GT(rms, 0.005);
 }
 
 }  // namespace
