@@ -25,25 +25,25 @@ void Show(eng::GameObject* go, bool on) {
 Sound_Manager* Sounds() { return Sound_Manager::instance.get(); }
 }  // namespace
 
-const std::string& Next_half::CountryName(int index) const {
+const std::string& Next_half::CountryName(int index, const char* key) const {
   static const std::string none;
   if (country.empty()) return none;
-  return country[size_t(CheckedIndex(index, int(country.size()), "flag_player_no"))];
+  return country[size_t(CheckedIndex(index, int(country.size()), key))];
 }
 
-std::string Next_half::FlagPath(int index) const {
+std::string Next_half::FlagPath(int index, const char* key) const {
   if (flage.empty()) return "";
-  return flage[size_t(CheckedIndex(index, int(flage.size()), "flag_oplayer_no"))];
+  return flage[size_t(CheckedIndex(index, int(flage.size()), key))];
 }
 
 const char* Next_half::StateName() const { return stateName.c_str(); }
 
 void Next_half::Awake() {
   int p = PlayerPrefs::GetInt("flag_player_no"), o = PlayerPrefs::GetInt("flag_oplayer_no");
-  if (Player_flage) Player_flage->SetPicture(FlagPath(p));
-  if (oplayer_flage) oplayer_flage->SetPicture(FlagPath(o));
-  SetText(player_text, CountryName(p));
-  SetText(oplayer_text, CountryName(o));
+  if (Player_flage) Player_flage->SetPicture(FlagPath(p, "flag_player_no"));
+  if (oplayer_flage) oplayer_flage->SetPicture(FlagPath(o, "flag_oplayer_no"));
+  SetText(player_text, CountryName(p, "flag_player_no"));
+  SetText(oplayer_text, CountryName(o, "flag_oplayer_no"));
   SetText(Score_player, std::to_string(PlayerPrefs::GetInt("score_player")));
   SetText(Score_oponent, std::to_string(PlayerPrefs::GetInt("score_opponent")));
 }
@@ -57,12 +57,12 @@ void Next_half::winner() {
     GameValues::TotalMatchWon += 1;
     SetText(RewardText, " XP Reward: 50");
     GameValues::PlayerMoney += 50;
-    SetText(text_status, CountryName(pTeam) + "  WON THE MATCH");
+    SetText(text_status, CountryName(pTeam, "flag_player_no") + "  WON THE MATCH");
     is_player_winer = true;
     Show(WinEffect, true);
     if (auto* s = Sounds()) s->PlayMatchWin();
   } else if (P < O) {
-    SetText(text_status, CountryName(oTeam) + "  WON THE MATCH");
+    SetText(text_status, CountryName(oTeam, "flag_oplayer_no") + "  WON THE MATCH");
     is_player_winer = false;
     Show(FailEffect, true);
     if (auto* s = Sounds()) s->PlayMatchLose();

@@ -50,8 +50,8 @@ class Next_half : public eng::Component {
   std::string stateName = "Next_half";  // scene-set: name in the automation state
 
  private:
-  const std::string& CountryName(int index) const;
-  std::string FlagPath(int index) const;
+  const std::string& CountryName(int index, const char* key) const;
+  std::string FlagPath(int index, const char* key) const;
 };
 
 }  // namespace game

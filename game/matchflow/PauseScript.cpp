@@ -32,15 +32,15 @@ std::string PauseScript::FormatClock(float minutes) {
   return buf;
 }
 
-const std::string& PauseScript::Name(int index) const {
+const std::string& PauseScript::Name(int index, const char* key) const {
   static const std::string none;
   if (name_flages.empty()) return none;
-  return name_flages[size_t(CheckedIndex(index, int(name_flages.size()), "flag_player_no"))];
+  return name_flages[size_t(CheckedIndex(index, int(name_flages.size()), key))];
 }
 
-std::string PauseScript::Flag(int index) const {
+std::string PauseScript::Flag(int index, const char* key) const {
   if (flage.empty()) return "";
-  return flage[size_t(CheckedIndex(index, int(flage.size()), "flag_oplayer_no"))];
+  return flage[size_t(CheckedIndex(index, int(flage.size()), key))];
 }
 
 void PauseScript::Awake() {
@@ -72,20 +72,28 @@ void PauseScript::LateUpdate() {
 }
 
 void PauseScript::change_flages() {
-  int p = PlayerPrefs::GetInt("flag_player_no"), o = PlayerPrefs::GetInt("flag_oplayer_no");
-  if (!FirstHalf()) std::swap(p, o);  // the teams change ends for the second half
-  SetText(text_player, Name(p));
-  SetText(text_oplayer, Name(o));
-  if (sp_Pflage) sp_Pflage->SetPicture(Flag(p));
-  if (sp_oflage) sp_oflage->SetPicture(Flag(o));
+  const char* pKey = "flag_player_no";
+  const char* oKey = "flag_oplayer_no";
+  int p = PlayerPrefs::GetInt(pKey), o = PlayerPrefs::GetInt(oKey);
+  if (!FirstHalf()) {  // the teams change ends for the second half
+    std::swap(p, o);
+    std::swap(pKey, oKey);
+  }
+  auto shortName = [&](int i, const char* key) {
+    return short_names.empty() ? Name(i, key) : short_names[size_t(CheckedIndex(i, int(short_names.size()), key))];
+  };
+  SetText(text_player, shortName(p, pKey));
+  SetText(text_oplayer, shortName(o, oKey));
+  if (sp_Pflage) sp_Pflage->SetPicture(Flag(p, pKey));
+  if (sp_oflage) sp_oflage->SetPicture(Flag(o, oKey));
 }
 
 void PauseScript::Pause() {
   int p = PlayerPrefs::GetInt("flag_player_no"), o = PlayerPrefs::GetInt("flag_oplayer_no");
-  SetText(this->p.player_txt, Name(p));
-  SetText(this->p.oppent_txt, Name(o));
-  if (this->p.player_flage) this->p.player_flage->SetPicture(Flag(p));
-  if (this->p.oppoent_flage) this->p.oppoent_flage->SetPicture(Flag(o));
+  SetText(this->p.player_txt, Name(p, "flag_player_no"));
+  SetText(this->p.oppent_txt, Name(o, "flag_oplayer_no"));
+  if (this->p.player_flage) this->p.player_flage->SetPicture(Flag(p, "flag_player_no"));
+  if (this->p.oppoent_flage) this->p.oppoent_flage->SetPicture(Flag(o, "flag_oplayer_no"));
   SetText(this->p.PlayerScore, std::to_string(Score::Goal_player));
   SetText(this->p.OPlayerScore, std::to_string(Score::Goal_oplayer));
   if (pauseWindow) pauseWindow->SetActive(true);

@@ -31,6 +31,7 @@ class PauseScript : public eng::Component {
  public:
   std::vector<std::string> flage;        // scene-set: flag picture path per team index
   std::vector<std::string> name_flages;  // scene-set: team name per team index
+  std::vector<std::string> short_names;  // scene-set: the scoreboard's short name per team index (names when empty)
   eng::ui::Image* sp_Pflage = nullptr;
   eng::ui::Image* sp_oflage = nullptr;
   eng::ui::Text* text_player = nullptr;
@@ -61,8 +62,8 @@ class PauseScript : public eng::Component {
   void WriteState(nlohmann::json& out) const override;
 
  private:
-  const std::string& Name(int index) const;
-  std::string Flag(int index) const;
+  const std::string& Name(int index, const char* key) const;
+  std::string Flag(int index, const char* key) const;
 };
 
 }  // namespace game

@@ -96,15 +96,26 @@ void ReplayPlayer::ActivateObject(const std::vector<eng::GameObject*>& objects, 
 void ReplayPlayer::Update() {
   if (Game::Game_Mode() == Game_Modes::RECORD || replay_records.empty()) return;
   ReplayRecord* r0 = replay_records.front();
+  bool closed = false;
   for (ReplayRecord* r : replay_records) {
-    if (isPlaying && r0->GetFrame() + 5 > r0->Lenght() && cameraID <= 2) SwitchCamera();
-    if (Game::Game_Mode() == Game_Modes::REPLAY) {
-      r0->SetFrame(-1);
-      r->SetFrame(-1);
+    if (isPlaying && r0->GetFrame() + 5 > r0->Lenght() && cameraID <= 2) {
+      SwitchCamera();
+      // A new pass starts every recorder from its oldest frame together; the
+      // ones already played this frame rewind too, so all stay in step.
+      for (ReplayRecord* done : replay_records) {
+        if (done == r) break;
+        done->SetFrame(-1);
+        done->Play();
+      }
     }
+    if (Game::Game_Mode() == Game_Modes::REPLAY) r->SetFrame(-1);
     r->Play();
-    if (cameraID == 3 && r0->GetFrame() + 2 > r0->Lenght() && isExit) Close(true);
+    if (!closed && cameraID == 3 && r0->GetFrame() + 2 > r0->Lenght() && isExit) {
+      Close(true);
+      closed = true;
+    }
   }
+  if (closed) Game::SetGame_Mode(Game_Modes::Exit);  // the later recorders' last frames do not reopen it
   if (Game::Game_Mode() == Game_Modes::REPLAY) Game::SetGame_Mode(Game_Modes::PLAY);
 }
 

@@ -149,8 +149,7 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   pause->text_oplayer = Label(H, "RightName", TeamCode(computerTeam), 40, {0.5f, 1}, {255, -20}, {170, 70});
   pause->sp_oflage = Flag(H, "RightFlag", computerTeam, {0.5f, 1}, {390, -20}, {96, 60});
   // Team codes on the bar; the full names appear on the panels.
-  pause->name_flages.clear();
-  for (int i = 0; i < kTeamCount; ++i) pause->name_flages.push_back(TeamCode(i));
+  for (int i = 0; i < kTeamCount; ++i) pause->short_names.push_back(TeamCode(i));
 
   // Shot-power bar above the controls.
   ui::Image* bar = Box(H, "ShotPower", Color(1, 1, 1, 0), {0.5f, 0}, {0, 40}, {420, 52});

@@ -75,19 +75,17 @@ TEST_P(KeeperCycle, CatchesHoldsAndThrowsThenGoesBack) {
   EXPECT_EQ(ball->owner, nullptr) << "a keeper never owns the ball";
 
   std::vector<std::string> trail{ToString(gk->state)};
-  bool computerWentHome = false;
+  bool computerSentHome = true;  // every frame the keeper stands holding the ball
   Vec3 throwForward{0};
   for (int i = 0; i < 900 && gk->state != K::GO_ORIGIN; ++i) {
     Frames(1);
     if (trail.back() != ToString(gk->state)) trail.push_back(ToString(gk->state));
-    if (gk->state == K::UP_WITH_BALL) {
-      computerWentHome = true;
-      for (auto* go : comps) computerWentHome = computerWentHome && P(go)->GoTheFuckBack;
-    }
+    if (gk->state == K::UP_WITH_BALL)
+      for (auto* go : comps) computerSentHome = computerSentHome && P(go)->GoTheFuckBack;
     throwForward = gk->transform->forward();
   }
   EXPECT_EQ(trail, (std::vector<std::string>{"GET_BALL_DOWN", "UP_WITH_BALL", "PASS_HAND", "GO_ORIGIN"}));
-  EXPECT_TRUE(computerWentHome) << "the computer's players run home while the keeper holds the ball";
+  EXPECT_TRUE(computerSentHome) << "the computer's players run home while the keeper holds the ball";
   for (auto* go : comps) EXPECT_FALSE(P(go)->GoTheFuckBack);
   EXPECT_FALSE(ball->body->isKinematic);
 

@@ -18,13 +18,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/VirtualControls.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/GameMain.h"
 #include "game/match/GoalKeeper_Script.h"
 #include "game/match/InGameState_Script.h"
-#include "game/match/PitchTriggers.h"
 #include "game/match/Player_Script.h"
 #include "game/match/Score.h"
 #include "game/match/Sphere.h"
@@ -89,7 +87,6 @@ class MatchFixture : public ::testing::Test {
     GameObject* b = GameObject::Find("soccer_ball");
     ASSERT_NE(b, nullptr);
     ball = b->GetComponent<game::Sphere>();
-    ballCollider = b->GetComponent<eng::Collider>();
     users = GameObject::FindGameObjectsWithTag("PlayerTeam1");
     comps = GameObject::FindGameObjectsWithTag("OponentTeam");
     userKeeper = GameObject::FindWithTag("GoalKeeper")->GetComponent<game::GoalKeeper_Script>();
@@ -110,15 +107,7 @@ class MatchFixture : public ::testing::Test {
 
   static game::Player_Script* P(eng::GameObject* go) { return go->GetComponent<game::Player_Script>(); }
 
-  // The first trigger object with this name carrying component T.
-  template <class T>
-  static T* Trigger(const std::string& name) {
-    for (T* t : eng::FindObjectsOfType<T>())
-      if (t->gameObject->name == name) return t;
-    return nullptr;
-  }
-
-  // Every field player still and selectable-by-nobody, so open play leaves the ball alone.
+  // Every field player resting and unselectable, so nobody chases or touches the ball.
   void FreezeField() {
     for (auto* list : {&users, &comps})
       for (eng::GameObject* go : *list) {
@@ -150,7 +139,7 @@ class MatchFixture : public ::testing::Test {
     return FramesUntil([&] { return ig->state == s; }, limit);
   }
 
-  // The match states passed through (each once, in order) until `done` holds.
+  // The match states passed through, in order, until `done` holds.
   std::vector<game::InGameState> Trail(const std::function<bool()>& done, int limit,
                                        const std::function<void()>& eachFrame = {}) {
     std::vector<game::InGameState> trail{ig->state};
@@ -174,7 +163,6 @@ class MatchFixture : public ::testing::Test {
   eng::Engine engine;
   game::InGameState_Script* ig = nullptr;
   game::Sphere* ball = nullptr;
-  eng::Collider* ballCollider = nullptr;
   std::vector<eng::GameObject*> users, comps;
   game::GoalKeeper_Script* userKeeper = nullptr;
   game::GoalKeeper_Script* compKeeper = nullptr;
