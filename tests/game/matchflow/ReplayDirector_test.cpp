@@ -123,5 +123,25 @@ TEST_F(ReplaySync, BallInStepWithPlayersAndNaturalEndLeavesModeExit) {
   EXPECT_EQ(Game::Game_mode, Game_Modes::Exit);
 }
 
+// A goal that finds the director idle (no recording zone crossed since the last
+// replay) has nothing to show: the match goes straight on with a kick-off
+// rather than waiting in REPLAY for a director that never steps.
+TEST_F(GoalReplay, GoalWithTheDirectorIdleGoesOnWithAKickOff) {
+  auto* director = eng::FindObjectOfType<game::ReplayPlayer>(true);
+  ASSERT_NE(director, nullptr);
+  FreezeField();
+  Frames(60);
+  Game::Game_mode = Game_Modes::Exit;  // as a replay leaves it
+  director->gameObject->SetActive(false);
+  // Zones that think they are recording do nothing when the ball crosses them.
+  director->recorder1->isRecording = director->recorder2->isRecording = true;
+  SendBall({2, 1.2f, 51.8f}, {0, 0, 8.0f});
+  ASSERT_TRUE(UntilState(S::REPLAY, 30)) << "no goal";
+  ASSERT_TRUE(UntilState(S::PLAYING, 600)) << "the match stayed frozen in " << game::ToString(ig->state)
+                                           << " after " << director->replaysStarted << " replay calls";
+  EXPECT_EQ(director->replaysFinished, 1);
+  EXPECT_EQ(director->passesShown, 0);
+}
+
 }  // namespace
 }  // namespace matchtest
