@@ -371,7 +371,7 @@ void Engine::RunTimedCalls() {
 // Routines
 // ---------------------------------------------------------------------------
 
-RoutineId Engine::StartRoutine(Component* owner, Routine::Handle h, Routine::Handle parent) {
+RoutineId Engine::StartRoutine(Component* owner, Routine::Handle h) {
   if (!owner) owner = g_runningOwner;
   RoutineEntry e{++nextRoutine_, owner, owner ? owner->Life() : std::weak_ptr<LifeToken>(), h};
   routines_.push_back(e);
@@ -380,7 +380,6 @@ RoutineId Engine::StartRoutine(Component* owner, Routine::Handle h, Routine::Han
   if (!Resume(e))
     for (auto& r : routines_)
       if (r.id == id) r.handle = nullptr;
-  (void)parent;
   return id;
 }
 

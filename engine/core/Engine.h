@@ -118,7 +118,9 @@ class Engine {
   void AddTimedCall(TimedCall call);
   void CancelTimedCalls(const Component* owner, const std::string* name);
   bool HasTimedCall(const Component* owner, const std::string* name) const;
-  RoutineId StartRoutine(Component* owner, Routine::Handle h, Routine::Handle parent = {});
+  // Starts a routine and runs it to its first wait; a null owner takes the owner
+  // of the routine being resumed (nested routines).
+  RoutineId StartRoutine(Component* owner, Routine::Handle h);
   void StopRoutine(RoutineId id);
   void StopRoutines(const Component* owner);
 

@@ -27,7 +27,7 @@ long long FrameClock() { return Time::frameCount; }
 bool Routine::promise_type::ChildAwait::await_suspend(Routine::Handle parent) {
   Routine::Handle h = child.Release();
   std::shared_ptr<bool> finished = h.promise().finished;
-  Engine::Get().StartRoutine(nullptr, h, parent);
+  Engine::Get().StartRoutine(nullptr, h);
   if (*finished) return false;  // the child ran to its end at once
   parent.promise().wait.kind = RoutineWait::Kind::Until;
   parent.promise().wait.condition = [finished] { return *finished; };

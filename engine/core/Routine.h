@@ -87,7 +87,6 @@ SetWait<F> MakeWait(F f) { return SetWait<F>{std::move(f)}; }
 double GameClock();
 double RealClock();
 long long FrameClock();
-RoutineId StartChild(Routine::Handle parent, Routine&& child, std::shared_ptr<bool>& finished);
 }  // namespace detail
 
 inline auto WaitForSeconds(float s) {
