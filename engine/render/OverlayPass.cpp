@@ -34,18 +34,7 @@ bool EnsureGpu() {
   g.matrix = glGetUniformLocation(g.program, "uMatrix");
   glUseProgram(g.program);
   glUniform1i(glGetUniformLocation(g.program, "uTexture"), 0);
-  glGenVertexArrays(1, &g.vao);
-  glGenBuffers(1, &g.vbo);
-  glBindVertexArray(g.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  const GLsizei st = sizeof(gl::SimpleVertex);
-  glEnableVertexAttribArray(gl::kPosition);
-  glVertexAttribPointer(gl::kPosition, 3, GL_FLOAT, GL_FALSE, st, nullptr);
-  glEnableVertexAttribArray(gl::kUv);
-  glVertexAttribPointer(gl::kUv, 2, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offsetof(gl::SimpleVertex, u)));
-  glEnableVertexAttribArray(gl::kColor);
-  glVertexAttribPointer(gl::kColor, 4, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offsetof(gl::SimpleVertex, r)));
-  glBindVertexArray(0);
+  gl::MakeSimpleVertexArray(g.vao, g.vbo);
   return true;
 }
 

@@ -362,18 +362,7 @@ bool Renderer::EnsureGpu() {
   glVertexAttribPointer(gl::kInstanceColor, 4, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(16));
   glVertexAttribDivisor(gl::kInstanceColor, 1);
 
-  glGenVertexArrays(1, &g.simpleVao);
-  glGenBuffers(1, &g.simpleVbo);
-  glBindVertexArray(g.simpleVao);
-  glBindBuffer(GL_ARRAY_BUFFER, g.simpleVbo);
-  const GLsizei st = sizeof(gl::SimpleVertex);
-  glEnableVertexAttribArray(gl::kPosition);
-  glVertexAttribPointer(gl::kPosition, 3, GL_FLOAT, GL_FALSE, st, nullptr);
-  glEnableVertexAttribArray(gl::kUv);
-  glVertexAttribPointer(gl::kUv, 2, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offsetof(gl::SimpleVertex, u)));
-  glEnableVertexAttribArray(gl::kColor);
-  glVertexAttribPointer(gl::kColor, 4, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offsetof(gl::SimpleVertex, r)));
-  glBindVertexArray(0);
+  gl::MakeSimpleVertexArray(g.simpleVao, g.simpleVbo);
 
   glGenTextures(1, &g.boneTex);
   glBindTexture(GL_TEXTURE_2D, g.boneTex);

@@ -90,4 +90,19 @@ GLuint Program(const std::string& name, const char* vertex, const char* fragment
   return p;
 }
 
+void MakeSimpleVertexArray(GLuint& vao, GLuint& vbo) {
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  const GLsizei st = sizeof(gl::SimpleVertex);
+  glEnableVertexAttribArray(gl::kPosition);
+  glVertexAttribPointer(gl::kPosition, 3, GL_FLOAT, GL_FALSE, st, nullptr);
+  glEnableVertexAttribArray(gl::kUv);
+  glVertexAttribPointer(gl::kUv, 2, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offsetof(gl::SimpleVertex, u)));
+  glEnableVertexAttribArray(gl::kColor);
+  glVertexAttribPointer(gl::kColor, 4, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(offsetof(gl::SimpleVertex, r)));
+  glBindVertexArray(0);
+}
+
 }  // namespace eng::gl

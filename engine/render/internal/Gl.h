@@ -61,4 +61,7 @@ struct SimpleVertex {
   float x, y, z, u, v, r, g, b, a;
 };
 
+// A vertex array and buffer laid out for SimpleVertex (position, uv, colour).
+void MakeSimpleVertexArray(GLuint& vao, GLuint& vbo);
+
 }  // namespace eng::gl
