@@ -81,6 +81,9 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
     return false;
   }
   log::Info("prefs: {} values read from {}", s.values.size(), path);
+  // A run that was killed between its last commit and the backup copy after it
+  // left the backup a save behind: bring it up to the store as it opens.
+  s.file.WriteBackup();
   return true;
 }
 
