@@ -185,6 +185,17 @@ void InGameState_Script::PlaceBallAtHand(Player_Script* p) {
   sphere->transform->SetPosition(hand->position());
 }
 
+void InGameState_Script::HoldThrower(Player_Script* p) {
+  // On the point where the ball went out, facing the target, the ball in hand.
+  eng::Transform& t = p->gameObject->transform;
+  t.SetPosition({postionBanda.x, t.position().y, postionBanda.z});
+  Vec3 look = targetPlayer;
+  look.y = t.position().y;
+  t.LookAt(look);
+  p->state = Player_State::SAQUE_BANDA;
+  PlaceBallAtHand(p);
+}
+
 void InGameState_Script::StepThrowIn() {
   const float dt = eng::Time::deltaTime;
   switch (state) {
@@ -198,8 +209,6 @@ void InGameState_Script::StepThrowIn() {
       GameObject* thrower = TakerFor(computerRestart_ ? oponents : players);
       candidateTosaqueBanda = thrower;
       Player_Script* p = PlayerOf(thrower);
-      Vec3 tp = thrower->transform.position();
-      thrower->transform.SetPosition({postionBanda.x, tp.y, postionBanda.z});
       if (computerRestart_) {
         p->temporallyUnselectable = true;
         p->timeToBeSelectable = 0.5f;
@@ -208,26 +217,15 @@ void InGameState_Script::StepThrowIn() {
       } else {
         targetPlayer = center->position();
       }
-      Vec3 look = targetPlayer;
-      look.y = thrower->transform.position().y;
-      thrower->transform.LookAt(look);
-      p->state = Player_State::SAQUE_BANDA;
-      PlaceBallAtHand(p);
+      HoldThrower(p);
       p->playAnimation("throw");
       if (p->thisAnimator) p->thisAnimator->speed = 0;  // held in the first pose
       state = InGameState::SAQUE_BANDA_APUNTANDO;
       break;
     }
     case InGameState::SAQUE_BANDA_APUNTANDO: {
-      GameObject* thrower = candidateTosaqueBanda;
-      Player_Script* p = PlayerOf(thrower);
-      Vec3 tp = thrower->transform.position();
-      thrower->transform.SetPosition({postionBanda.x, tp.y, postionBanda.z});
-      Vec3 look = targetPlayer;
-      look.y = thrower->transform.position().y;
-      thrower->transform.LookAt(look);
-      p->state = Player_State::SAQUE_BANDA;
-      PlaceBallAtHand(p);
+      Player_Script* p = PlayerOf(candidateTosaqueBanda);
+      HoldThrower(p);
       bool go = false;
       if (!computerRestart_) {
         go = sphere->bPassButton;

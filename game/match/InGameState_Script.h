@@ -92,6 +92,7 @@ class InGameState_Script : public eng::Component {
   void StepCorner();
   void StepGoalKick();
   void PlaceBallAtHand(Player_Script* p);
+  void HoldThrower(Player_Script* p);
   bool computerRestart_ = false;
   float restartBegan_ = -1;
 };

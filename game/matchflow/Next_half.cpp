@@ -25,16 +25,8 @@ void Show(eng::GameObject* go, bool on) {
 Sound_Manager* Sounds() { return Sound_Manager::instance.get(); }
 }  // namespace
 
-const std::string& Next_half::CountryName(int index, const char* key) const {
-  static const std::string none;
-  if (country.empty()) return none;
-  return country[size_t(CheckedIndex(index, int(country.size()), key))];
-}
-
-std::string Next_half::FlagPath(int index, const char* key) const {
-  if (flage.empty()) return "";
-  return flage[size_t(CheckedIndex(index, int(flage.size()), key))];
-}
+const std::string& Next_half::CountryName(int index, const char* key) const { return CheckedEntry(country, index, key); }
+const std::string& Next_half::FlagPath(int index, const char* key) const { return CheckedEntry(flage, index, key); }
 
 const char* Next_half::StateName() const { return stateName.c_str(); }
 

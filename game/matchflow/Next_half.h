@@ -51,7 +51,7 @@ class Next_half : public eng::Component {
 
  private:
   const std::string& CountryName(int index, const char* key) const;
-  std::string FlagPath(int index, const char* key) const;
+  const std::string& FlagPath(int index, const char* key) const;
 };
 
 }  // namespace game

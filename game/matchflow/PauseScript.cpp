@@ -32,16 +32,8 @@ std::string PauseScript::FormatClock(float minutes) {
   return buf;
 }
 
-const std::string& PauseScript::Name(int index, const char* key) const {
-  static const std::string none;
-  if (name_flages.empty()) return none;
-  return name_flages[size_t(CheckedIndex(index, int(name_flages.size()), key))];
-}
-
-std::string PauseScript::Flag(int index, const char* key) const {
-  if (flage.empty()) return "";
-  return flage[size_t(CheckedIndex(index, int(flage.size()), key))];
-}
+const std::string& PauseScript::Name(int index, const char* key) const { return CheckedEntry(name_flages, index, key); }
+const std::string& PauseScript::Flag(int index, const char* key) const { return CheckedEntry(flage, index, key); }
 
 void PauseScript::Awake() {
   change_flages();
@@ -80,7 +72,7 @@ void PauseScript::change_flages() {
     std::swap(pKey, oKey);
   }
   auto shortName = [&](int i, const char* key) {
-    return short_names.empty() ? Name(i, key) : short_names[size_t(CheckedIndex(i, int(short_names.size()), key))];
+    return short_names.empty() ? Name(i, key) : CheckedEntry(short_names, i, key);
   };
   SetText(text_player, shortName(p, pKey));
   SetText(text_oplayer, shortName(o, oKey));

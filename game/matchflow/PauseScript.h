@@ -63,7 +63,7 @@ class PauseScript : public eng::Component {
 
  private:
   const std::string& Name(int index, const char* key) const;
-  std::string Flag(int index, const char* key) const;
+  const std::string& Flag(int index, const char* key) const;
 };
 
 }  // namespace game

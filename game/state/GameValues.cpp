@@ -196,6 +196,11 @@ int CheckedIndex(int value, int size, const char* key, int fallback) {
   return fallback;
 }
 
+const std::string& CheckedEntry(const std::vector<std::string>& table, int index, const char* key) {
+  static const std::string none;
+  return table.empty() ? none : table[size_t(CheckedIndex(index, int(table.size()), key))];
+}
+
 int CheckedGameTime(int minutes) {
   for (int m : {5, 10, 15, 30, 45})
     if (minutes == m) return m;

@@ -6,6 +6,7 @@
 // stored" survive scene changes but not a restart.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "game/assets/Teams.h"  // kTeamCount: every team table has one entry per team index
 
@@ -70,6 +71,8 @@ struct GameValues {
 // Index checks for tables read with stored values: a value outside 0..size-1
 // logs a line naming the key and falls back to `fallback`.
 int CheckedIndex(int value, int size, const char* key, int fallback = 0);
+// The entry of a per-team table (names, flag pictures) for a stored index; "" for an empty table.
+const std::string& CheckedEntry(const std::vector<std::string>& table, int index, const char* key);
 // The match length in minutes: one of 5, 10, 15, 30, 45 (anything else logs and gives 5).
 int CheckedGameTime(int minutes);
 
