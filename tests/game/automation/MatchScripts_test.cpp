@@ -1,78 +1,22 @@
 // Whole matches driven through the automation runner, as a person with the
 // autoplay bot would play them: the first half, the half-time hand-over, full
 // time and the result, and the same seed giving the same match.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "ScriptRun.h"
 
 namespace {
 
+using scriptrun::kQuickMatch;
+using scriptrun::Outcome;
+using scriptrun::Slurp;
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int code = -1;
-  std::string out, err;
-  nlohmann::json first, last;  // the first and the last `state` line
-};
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream f(p);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-class MatchScripts : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("soccer_match_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  Outcome Play(const std::string& script, int seed, const std::string& dataName = "data") {
-    fs::path file = dir / ("script" + std::to_string(++runs) + ".txt");
-    std::ofstream(file) << script;
-    fs::path out = dir / "out.txt", err = dir / "err.txt";
-    std::string cmd = "'" SOCCER_BIN "' --headless --seed " + std::to_string(seed) + " --data-dir '" +
-                      (dir / dataName).string() + "' --script '" + file.string() + "' >'" + out.string() + "' 2>'" +
-                      err.string() + "' </dev/null";
-    int status = std::system(cmd.c_str());
-    Outcome r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = Slurp(out);
-    r.err = Slurp(err);
-    std::istringstream in(r.out);
-    for (std::string line; std::getline(in, line);)
-      if (!line.empty() && line[0] == '{') {
-        r.last = nlohmann::json::parse(line);
-        if (r.first.is_null()) r.first = r.last;
-      }
-    return r;
-  }
-
-  fs::path dir;
-  int runs = 0;
-};
-
-// The keys the main menu writes when it launches a quick match.
-const char* kQuickMatch =
-    "pref set is_match_start int 1\n"
-    "pref set is_Quickmatch int 1\n"
-    "pref set isHalfTime string False\n"
-    "pref set flag_oplayer_no int 5\n";
+class MatchScripts : public scriptrun::ScriptTest {};
 
 TEST_F(MatchScripts, FirstHalfStopsAtMinuteFortyFive) {
   Outcome r = Play(std::string(kQuickMatch) +
