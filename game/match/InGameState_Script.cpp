@@ -18,6 +18,7 @@
 #include "game/match/Sphere.h"
 #include "game/matchflow/Next_half.h"
 #include "game/state/GameValues.h"
+#include "game/state/Launch.h"
 
 namespace game {
 
@@ -38,25 +39,25 @@ bool InGameState_Script::OnComputerSide(const GameObject* go) {
 
 void InGameState_Script::Start() {
   // A new match: count it, clear the score and the clock.
-  if (PlayerPrefs::GetInt("is_match_start") == 1) {
+  if (PlayerPrefs::GetInt(keys::kIsMatchStart) == 1) {
     GameValues::TotalMatchesStarted += 1;
     GameValues::Save();
     is_halfmatch_complete = false;
     is_fullmatch_complete = false;
-    PlayerPrefs::SetInt("is_match_start", 0);
+    PlayerPrefs::SetInt(keys::kIsMatchStart, 0);
     timer = 0;
-    PlayerPrefs::SetInt("score_player", 0);
-    PlayerPrefs::SetInt("score_opponent", 0);
-    PlayerPrefs::SetInt("is_game_over", 0);
+    PlayerPrefs::SetInt(keys::kScorePlayer, 0);
+    PlayerPrefs::SetInt(keys::kScoreOpponent, 0);
+    PlayerPrefs::SetInt(keys::kIsGameOver, 0);
   }
   // The camera watches from the other side in the second half.
   if (cameraScript) {
-    bool firstHalf = PlayerPrefs::GetString("isHalfTime", "False") == "False";
+    bool firstHalf = Launch::IsFirstHalf();
     cameraScript->targetOffsetPos.x = firstHalf ? 25.0f : -25.0f;
     cameraScript->targetOffsetPos.y = 10.0f;
   }
-  score_local = PlayerPrefs::GetInt("score_player");
-  score_visiting = PlayerPrefs::GetInt("score_opponent");
+  score_local = PlayerPrefs::GetInt(keys::kScorePlayer);
+  score_visiting = PlayerPrefs::GetInt(keys::kScoreOpponent);
 
   players = GameObject::FindGameObjectsWithTag("PlayerTeam1");
   oponents = GameObject::FindGameObjectsWithTag("OponentTeam");
@@ -70,7 +71,7 @@ void InGameState_Script::Start() {
   for (GameObject* b : Balls)
     if (b) b->SetActive(false);
   if (!Balls.empty()) {
-    int ball = CheckedIndex(GameValues::SelectedBall, int(Balls.size()), "SelectedBall");
+    int ball = CheckedIndex(GameValues::SelectedBall, int(Balls.size()), keys::kSelectedBall);
     if (Balls[size_t(ball)]) Balls[size_t(ball)]->SetActive(true);
   }
 }
@@ -97,13 +98,13 @@ void InGameState_Script::Update() {
   }
   // 2. Half time.
   if (total_timer > 44 && !is_halfmatch_complete) {
-    Score::Goal_player = PlayerPrefs::GetInt("score_player");
-    Score::Goal_oplayer = PlayerPrefs::GetInt("score_opponent");
+    Score::Goal_player = PlayerPrefs::GetInt(keys::kScorePlayer);
+    Score::Goal_oplayer = PlayerPrefs::GetInt(keys::kScoreOpponent);
     is_halfmatch_complete = true;
     if (nexthalf) nexthalf->SetActive(true);
     if (GameOverHalfMatchEffect) GameOverHalfMatchEffect->SetActive(true);
     eng::Time::timeScale = 0;
-    PlayerPrefs::SetInt("is_game_over", 1);
+    PlayerPrefs::SetInt(keys::kIsGameOver, 1);
     if (auto* sm = Sound_Manager::instance.get()) sm->MatchHalfWistle();
     eng::log::Info("half time at {:.2f} s", timer);
   }
@@ -114,7 +115,7 @@ void InGameState_Script::Update() {
       gameover->SetActive(true);
       if (auto* nh = gameover->GetComponent<Next_half>()) nh->manage_window();
     }
-    PlayerPrefs::SetInt("is_game_over", 1);
+    PlayerPrefs::SetInt(keys::kIsGameOver, 1);
     if (auto* sm = Sound_Manager::instance.get()) sm->MatchFullWistle();
     eng::Time::timeScale = 0;
     eng::log::Info("full time at {:.2f} s", timer);
@@ -124,14 +125,14 @@ void InGameState_Script::Update() {
     Next_half* nh = gameover ? gameover->GetComponent<Next_half>() : nullptr;
     if (Score::Goal_player == GameValues::GoalsRequired) {
       if (nh) nh->ChallangeComplete(true);
-      PlayerPrefs::SetInt("is_game_over", 1);
+      PlayerPrefs::SetInt(keys::kIsGameOver, 1);
       if (gameover) gameover->SetActive(true);
       is_fullmatch_complete = true;
       isChallangeComplete = true;
     }
     if (Score::Goal_player < Score::Goal_oplayer) {
       if (nh) nh->ChallangeComplete(false);
-      PlayerPrefs::SetInt("is_game_over", 1);
+      PlayerPrefs::SetInt(keys::kIsGameOver, 1);
       if (gameover) gameover->SetActive(true);
       is_fullmatch_complete = true;
       if (auto* sm = Sound_Manager::instance.get()) sm->PlayMatchLose();

@@ -107,14 +107,14 @@ void Goal_Script::OnTriggerEnter(eng::Collider* other) {
   }
   if (goalKeeper && goalKeeper->CompareTag("GoalKeeper_Oponent")) {
     inGame->score_local += 1;
-    eng::PlayerPrefs::SetInt("score_player", inGame->score_local);
+    eng::PlayerPrefs::SetInt(keys::kScorePlayer, inGame->score_local);
     GameValues::TotalGoalsMade += 1;
     replayStr = "Player";
     Invoke("LoadReplay", 2);
     isplayergoal = true;
   } else if (goalKeeper && goalKeeper->CompareTag("GoalKeeper")) {
     inGame->score_visiting += 1;
-    eng::PlayerPrefs::SetInt("score_opponent", inGame->score_visiting);
+    eng::PlayerPrefs::SetInt(keys::kScoreOpponent, inGame->score_visiting);
     GameValues::TotalGoalsRecieved += 1;
     replayStr = "Oponent";
     Invoke("LoadReplay", 2);

@@ -32,7 +32,7 @@ bool Player_Script::CarriesBall() const { return sphere && sphere->owner == game
 void Player_Script::Awake() {
   // Team attributes act on the user's team only.
   if (IsUserTeam()) {
-    int t = CheckedIndex(GameValues::SelectedTeam, kTeamCount, "flag_player_no");
+    int t = CheckedIndex(GameValues::SelectedTeam, kTeamCount, keys::kFlagPlayerNo);
     Strong += float(GameValues::Power[size_t(t)] - 30) / 100.0f;
     Speed += float(GameValues::Speed[size_t(t)] - 50) / 100.0f;
     stamina = float(GameValues::Attack[size_t(t)] - 30);

@@ -31,30 +31,30 @@ const std::string& Next_half::FlagPath(int index, const char* key) const { retur
 const char* Next_half::StateName() const { return stateName.c_str(); }
 
 void Next_half::Awake() {
-  int p = PlayerPrefs::GetInt("flag_player_no"), o = PlayerPrefs::GetInt("flag_oplayer_no");
-  if (Player_flage) Player_flage->SetPicture(FlagPath(p, "flag_player_no"));
-  if (oplayer_flage) oplayer_flage->SetPicture(FlagPath(o, "flag_oplayer_no"));
-  SetText(player_text, CountryName(p, "flag_player_no"));
-  SetText(oplayer_text, CountryName(o, "flag_oplayer_no"));
-  SetText(Score_player, std::to_string(PlayerPrefs::GetInt("score_player")));
-  SetText(Score_oponent, std::to_string(PlayerPrefs::GetInt("score_opponent")));
+  int p = PlayerPrefs::GetInt(keys::kFlagPlayerNo), o = PlayerPrefs::GetInt(keys::kFlagOplayerNo);
+  if (Player_flage) Player_flage->SetPicture(FlagPath(p, keys::kFlagPlayerNo));
+  if (oplayer_flage) oplayer_flage->SetPicture(FlagPath(o, keys::kFlagOplayerNo));
+  SetText(player_text, CountryName(p, keys::kFlagPlayerNo));
+  SetText(oplayer_text, CountryName(o, keys::kFlagOplayerNo));
+  SetText(Score_player, std::to_string(PlayerPrefs::GetInt(keys::kScorePlayer)));
+  SetText(Score_oponent, std::to_string(PlayerPrefs::GetInt(keys::kScoreOpponent)));
 }
 
 void Next_half::winner() {
   ++resultsPaid;
-  int P = PlayerPrefs::GetInt("score_player"), O = PlayerPrefs::GetInt("score_opponent");
-  int pTeam = PlayerPrefs::GetInt("flag_player_no"), oTeam = PlayerPrefs::GetInt("flag_oplayer_no");
+  int P = PlayerPrefs::GetInt(keys::kScorePlayer), O = PlayerPrefs::GetInt(keys::kScoreOpponent);
+  int pTeam = PlayerPrefs::GetInt(keys::kFlagPlayerNo), oTeam = PlayerPrefs::GetInt(keys::kFlagOplayerNo);
   if (P > O) {
     if (GameValues::TournamentStatus == 1 && GameValues::IsTournamentMatch == 1) GameValues::TournamentStage += 1;
     GameValues::TotalMatchWon += 1;
     SetText(RewardText, " XP Reward: 50");
     GameValues::PlayerMoney += 50;
-    SetText(text_status, CountryName(pTeam, "flag_player_no") + "  WON THE MATCH");
+    SetText(text_status, CountryName(pTeam, keys::kFlagPlayerNo) + "  WON THE MATCH");
     is_player_winer = true;
     Show(WinEffect, true);
     if (auto* s = Sounds()) s->PlayMatchWin();
   } else if (P < O) {
-    SetText(text_status, CountryName(oTeam, "flag_oplayer_no") + "  WON THE MATCH");
+    SetText(text_status, CountryName(oTeam, keys::kFlagOplayerNo) + "  WON THE MATCH");
     is_player_winer = false;
     Show(FailEffect, true);
     if (auto* s = Sounds()) s->PlayMatchLose();
@@ -75,21 +75,21 @@ void Next_half::winner() {
 
 void Next_half::manage_window() {
   winner();
-  if (PlayerPrefs::GetInt("is_Quickmatch") == 1) {
+  if (PlayerPrefs::GetInt(keys::kIsQuickmatch) == 1) {
     Show(replay_btn, true);
     Show(next_btn, false);
     return;
   }
-  int S = PlayerPrefs::GetInt("tounament_status");
+  int S = PlayerPrefs::GetInt(keys::kTounamentStatus);
   if ((is_player_winer && S > 2) || (!is_player_winer && S > 0)) {
     Show(replay_btn, true);
     Show(next_btn, false);
-    PlayerPrefs::SetInt("tounament_status", 0);
-    PlayerPrefs::SetInt("is_tounament_team_set", 0);
+    PlayerPrefs::SetInt(keys::kTounamentStatus, 0);
+    PlayerPrefs::SetInt(keys::kIsTounamentTeamSet, 0);
   } else {
     Show(replay_btn, false);
     Show(next_btn, true);
-    PlayerPrefs::SetInt("tounament_status", S + 1);
+    PlayerPrefs::SetInt(keys::kTounamentStatus, S + 1);
   }
 }
 

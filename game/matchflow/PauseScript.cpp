@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/match/Score.h"
 #include "game/state/GameValues.h"
+#include "game/state/Launch.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ namespace {
 void SetText(eng::ui::Text* t, const std::string& s) {
   if (t) t->text = s;
 }
-bool FirstHalf() { return PlayerPrefs::GetString("isHalfTime", "False") == "False"; }
+bool FirstHalf() { return Launch::IsFirstHalf(); }
 }  // namespace
 
 std::string PauseScript::FormatClock(float minutes) {
@@ -64,8 +65,8 @@ void PauseScript::LateUpdate() {
 }
 
 void PauseScript::change_flages() {
-  const char* pKey = "flag_player_no";
-  const char* oKey = "flag_oplayer_no";
+  const char* pKey = keys::kFlagPlayerNo;
+  const char* oKey = keys::kFlagOplayerNo;
   int p = PlayerPrefs::GetInt(pKey), o = PlayerPrefs::GetInt(oKey);
   if (!FirstHalf()) {  // the teams change ends for the second half
     std::swap(p, o);
@@ -81,11 +82,11 @@ void PauseScript::change_flages() {
 }
 
 void PauseScript::Pause() {
-  int p = PlayerPrefs::GetInt("flag_player_no"), o = PlayerPrefs::GetInt("flag_oplayer_no");
-  SetText(this->p.player_txt, Name(p, "flag_player_no"));
-  SetText(this->p.oppent_txt, Name(o, "flag_oplayer_no"));
-  if (this->p.player_flage) this->p.player_flage->SetPicture(Flag(p, "flag_player_no"));
-  if (this->p.oppoent_flage) this->p.oppoent_flage->SetPicture(Flag(o, "flag_oplayer_no"));
+  int p = PlayerPrefs::GetInt(keys::kFlagPlayerNo), o = PlayerPrefs::GetInt(keys::kFlagOplayerNo);
+  SetText(this->p.player_txt, Name(p, keys::kFlagPlayerNo));
+  SetText(this->p.oppent_txt, Name(o, keys::kFlagOplayerNo));
+  if (this->p.player_flage) this->p.player_flage->SetPicture(Flag(p, keys::kFlagPlayerNo));
+  if (this->p.oppoent_flage) this->p.oppoent_flage->SetPicture(Flag(o, keys::kFlagOplayerNo));
   SetText(this->p.PlayerScore, std::to_string(Score::Goal_player));
   SetText(this->p.OPlayerScore, std::to_string(Score::Goal_oplayer));
   if (pauseWindow) pauseWindow->SetActive(true);
@@ -99,10 +100,9 @@ void PauseScript::Resume() {
 
 void PauseScript::Restart() {
   eng::Time::timeScale = 1;
-  if (PlayerPrefs::GetInt("is_Quickmatch") == 1) {
-    PlayerPrefs::SetInt("is_match_start", 1);
+  if (PlayerPrefs::GetInt(keys::kIsQuickmatch) == 1) {
+    Launch::Restart();
     eng::Engine::Get().scenes.LoadScene("CutScene");
-    PlayerPrefs::SetString("isHalfTime", "False");
     Score::is_menu_play = true;
   }
   if (LoadingScreen) LoadingScreen->SetActive(true);
@@ -110,7 +110,7 @@ void PauseScript::Restart() {
 
 void PauseScript::Menu() {
   eng::Time::timeScale = 1;
-  PlayerPrefs::SetInt("is_match_start", 1);
+  Launch::BackToMenu();
   Score::is_menu_play = true;
   if (LoadingScreen) LoadingScreen->SetActive(true);
   eng::Engine::Get().scenes.LoadScene(1);
@@ -119,16 +119,14 @@ void PauseScript::Menu() {
 void PauseScript::Next_half() {
   change_flages();
   eng::Time::timeScale = 1;
-  PlayerPrefs::SetInt("is_game_over", 0);
-  PlayerPrefs::SetInt("is_match_start", 0);
-  PlayerPrefs::SetString("isHalfTime", "True");
+  Launch::SecondHalf();
   eng::Engine::Get().scenes.LoadScene("GamePlay");
   if (LoadingScreen) LoadingScreen->SetActive(true);
 }
 
 void PauseScript::Next() {
   eng::Time::timeScale = 1;
-  PlayerPrefs::SetInt("is_match_start", 1);
+  Launch::BackToMenu();
   Score::is_menu_play = false;
   eng::Engine::Get().scenes.LoadScene("mainmenu");
 }

@@ -15,8 +15,8 @@
 namespace game {
 
 void replay::Awake() {
-  playerClothIndex = eng::PlayerPrefs::GetInt("flag_player_no");
-  OponentClothIndex = eng::PlayerPrefs::GetInt("flag_oplayer_no");
+  playerClothIndex = eng::PlayerPrefs::GetInt(keys::kFlagPlayerNo);
+  OponentClothIndex = eng::PlayerPrefs::GetInt(keys::kFlagOplayerNo);
   defaultPos = transform->position();
   defaultRot = transform->rotation();
   if (replayChar) replayChar->SetActive(false);
@@ -44,7 +44,7 @@ void replay::isGoalMade(const std::string& team) {
   if (menu) menu->SetActive(false);
   if (charRend && !charTex.empty() && charRend->materials.size() > 2) {
     int index = team == "Player" ? playerClothIndex : OponentClothIndex;
-    index = CheckedIndex(index, int(charTex.size()), team == "Player" ? "flag_player_no" : "flag_oplayer_no");
+    index = CheckedIndex(index, int(charTex.size()), team == "Player" ? keys::kFlagPlayerNo : keys::kFlagOplayerNo);
     charRend->materials[2]->mainTexture = charTex[size_t(index)];  // the kit slot
   }
   isGoal = true;

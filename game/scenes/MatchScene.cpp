@@ -226,9 +226,9 @@ void BuildMatchScene() {
   eng::Time::fixedDeltaTime = 0.02f;
   eng::Time::maximumDeltaTime = 1.0f / 3;
 
-  const int userTeam = CheckedIndex(eng::PlayerPrefs::GetInt("flag_player_no"), kTeamCount, "flag_player_no");
-  const int computerTeam = CheckedIndex(eng::PlayerPrefs::GetInt("flag_oplayer_no"), kTeamCount, "flag_oplayer_no");
-  const int userKit = CheckedIndex(GameValues::PlayerUniform, 10, "PlayerUniform");
+  const int userTeam = CheckedIndex(eng::PlayerPrefs::GetInt(keys::kFlagPlayerNo), kTeamCount, keys::kFlagPlayerNo);
+  const int computerTeam = CheckedIndex(eng::PlayerPrefs::GetInt(keys::kFlagOplayerNo), kTeamCount, keys::kFlagOplayerNo);
+  const int userKit = CheckedIndex(GameValues::PlayerUniform, 10, keys::kPlayerUniform);
 
   BuildStadium();
   End comp{+1}, user{-1};

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/assets/Teams.h"
 #include "game/state/GameValues.h"
+#include "game/state/Launch.h"
 
 namespace game {
 
@@ -53,16 +54,11 @@ ui::Canvas* Stage(const std::string& title, eng::Color background) {
 }  // namespace
 
 void StartQuickMatch() {
-  PlayerPrefs::SetInt("is_match_start", 1);
-  PlayerPrefs::SetInt("is_Quickmatch", 1);
-  PlayerPrefs::SetString("isHalfTime", "False");
-  GameValues::IsTournamentMatch = 0;
   // A random opponent other than the player's own team.
-  int own = CheckedIndex(GameValues::SelectedTeam, kTeamCount, "flag_player_no");
+  int own = CheckedIndex(GameValues::SelectedTeam, kTeamCount, keys::kFlagPlayerNo);
   int opp = eng::Random::Range(0, kTeamCount - 1);
   if (opp >= own) ++opp;
-  PlayerPrefs::SetInt("flag_player_no", own);
-  PlayerPrefs::SetInt("flag_oplayer_no", opp);
+  Launch::QuickMatch(own, opp);
   GameValues::Save();
   eng::Engine::Get().scenes.LoadScene("GamePlay");
 }

@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <span>
+#include <variant>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -10,102 +15,86 @@ namespace game {
 namespace {
 using eng::PlayerPrefs;
 
-std::string Key(const char* a, int i, const char* b = "") { return a + std::to_string(i) + b; }
+enum class Rule { Plain, IndexIsDefault, FirstAlwaysOne };
 
-// Element 0 of each lock table is always available, whatever is stored.
-template <size_t N>
-void LoadLocks(std::array<int, N>& locks, const char* key) {
-  for (size_t i = 0; i < N; ++i) locks[i] = PlayerPrefs::GetInt(Key(key, int(i)), 0);
-  locks[0] = 1;
+// One row of the record: where the field lives, under which key it is stored
+// (none for a field kept only in memory), its program-start value and the
+// value an absent key loads as.
+struct Field {
+  const char* name;
+  const char* key;  // nullptr: not stored
+  const char* suffix;
+  std::variant<float*, int*, bool*, std::span<int>> slot;
+  double initial;
+  double loadDefault;
+  Rule rule;
+};
+
+#define GAME_VALUES_ROW_STORED(type, field, key, initial, loadDefault) \
+  Field{#field, key, "", &GameValues::field, double(initial), double(loadDefault), Rule::Plain},
+#define GAME_VALUES_ROW_TABLE(length, field, key, suffix, loadDefault, rule) \
+  Field{#field, key, suffix, std::span<int>(GameValues::field), 0.0, double(loadDefault), Rule::rule},
+#define GAME_VALUES_ROW_LOCAL(type, field, initial) \
+  Field{#field, nullptr, "", &GameValues::field, double(initial), 0.0, Rule::Plain},
+
+const Field kFields[] = {
+    GAME_VALUES_RECORD(GAME_VALUES_ROW_STORED, GAME_VALUES_ROW_TABLE, GAME_VALUES_ROW_LOCAL)};
+
+template <class... F>
+struct Visit : F... {
+  using F::operator()...;
+};
+
+void Load(const Field& f) {
+  std::visit(Visit{[&](float* v) { *v = PlayerPrefs::GetFloat(f.key, float(f.loadDefault)); },
+                   [&](int* v) { *v = PlayerPrefs::GetInt(f.key, int(f.loadDefault)); },
+                   [&](bool* v) { *v = PlayerPrefs::GetInt(f.key, int(f.loadDefault)) != 0; },
+                   [&](std::span<int> a) {
+                     for (size_t i = 0; i < a.size(); ++i) {
+                       int def = f.rule == Rule::IndexIsDefault ? int(i) : int(f.loadDefault);
+                       a[i] = PlayerPrefs::GetInt(keys::Indexed(f.key, int(i), f.suffix), def);
+                     }
+                     if (f.rule == Rule::FirstAlwaysOne && !a.empty()) a[0] = 1;
+                   }},
+             f.slot);
 }
 
-template <size_t N>
-void SaveArray(const std::array<int, N>& a, const char* key) {
-  for (size_t i = 0; i < N; ++i) PlayerPrefs::SetInt(Key(key, int(i)), a[i]);
+void Store(const Field& f) {
+  std::visit(Visit{[&](float* v) { PlayerPrefs::SetFloat(f.key, *v); },
+                   [&](int* v) { PlayerPrefs::SetInt(f.key, *v); },
+                   [&](bool* v) { PlayerPrefs::SetInt(f.key, *v ? 1 : 0); },
+                   [&](std::span<int> a) {
+                     for (size_t i = 0; i < a.size(); ++i)
+                       PlayerPrefs::SetInt(keys::Indexed(f.key, int(i), f.suffix), a[i]);
+                   }},
+             f.slot);
+}
+
+void Reset(const Field& f) {
+  std::visit(Visit{[&](float* v) { *v = float(f.initial); },
+                   [&](int* v) { *v = int(f.initial); },
+                   [&](bool* v) { *v = f.initial != 0; },
+                   [&](std::span<int> a) { std::fill(a.begin(), a.end(), int(f.initial)); }},
+             f.slot);
+}
+
+nlohmann::json ToJson(const Field& f) {
+  return std::visit(Visit{[](float* v) { return nlohmann::json(*v); },
+                          [](int* v) { return nlohmann::json(*v); },
+                          [](bool* v) { return nlohmann::json(*v); },
+                          [](std::span<int> a) { return nlohmann::json(std::vector<int>(a.begin(), a.end())); }},
+                    f.slot);
 }
 }  // namespace
 
 void GameValues::LoadValues() {
-  isFirstRun = PlayerPrefs::GetInt("isFirstRun", 0);
-  SoundVolume = PlayerPrefs::GetFloat("SoundVolume", 5.0f);
-  MusicVolume = PlayerPrefs::GetFloat("MusicVolume", 5.0f);
-  MatchTutorial = PlayerPrefs::GetInt("MatchTutorial", 1);
-  PaneltyTutorial = PlayerPrefs::GetInt("PaneltyTutorial", 1);
-  SelectedTeam = PlayerPrefs::GetInt("flag_player_no", 0);
-  PlayerUniform = PlayerPrefs::GetInt("PlayerUniform", 0);
-  PlayerMoney = PlayerPrefs::GetInt("PlayerMoney", 500);
-  PeneltyLevel = PlayerPrefs::GetInt("PeneltyLevel", 0);
-  GameDifficulity = PlayerPrefs::GetInt("GameDifficulity", 0);
-  FieldPositionsSet = PlayerPrefs::GetInt("FieldPositionsSet", 0);
-  GameTime = PlayerPrefs::GetInt("GameTime", 5);
-  SelectedBall = PlayerPrefs::GetInt("SelectedBall", 0);
-  for (int i = 0; i < kTeamCount; ++i) {
-    Speed[size_t(i)] = PlayerPrefs::GetInt(Key("Team", i, "Speed"), 50);
-    Attack[size_t(i)] = PlayerPrefs::GetInt(Key("Team", i, "Attack"), 30);
-    Power[size_t(i)] = PlayerPrefs::GetInt(Key("Team", i, "Power"), 30);
-  }
-  for (size_t i = 0; i < Wins.size(); ++i) Wins[i] = PlayerPrefs::GetInt(Key("Wins", int(i)), 0);
-  LoadLocks(ClothLockStatus, "ClothLockStatus");
-  LoadLocks(BallLockStatus, "BallLockStatus");
-  LoadLocks(ChallangeLockStatus, "ChallangeLockStatus");
-  TournamentStage = PlayerPrefs::GetInt("TournamentStage", 0);
-  TournamentStatus = PlayerPrefs::GetInt("TournamentStatus", 0);
-  Group1 = PlayerPrefs::GetInt("Group1", 0);
-  Group2 = PlayerPrefs::GetInt("Group2", 1);
-  Group3 = PlayerPrefs::GetInt("Group3", 2);
-  Group4 = PlayerPrefs::GetInt("Group4", 3);
-  PlayerGroup = PlayerPrefs::GetInt("PlayerGroup", 0);
-  for (size_t i = 0; i < GroupOpponentID.size(); ++i)
-    GroupOpponentID[i] = PlayerPrefs::GetInt(Key("GroupOpponentID", int(i)), int(i));
-  TotalMatchWon = PlayerPrefs::GetInt("TotalMatchWon", 0);
-  TotalMatchLose = PlayerPrefs::GetInt("TotalMatchLose", 0);
-  TotalMatchesStarted = PlayerPrefs::GetInt("TotalMatchesStarted", 0);
-  TotalGoalsMade = PlayerPrefs::GetInt("TotalGolsMade", 0);
-  TotalGoalsRecieved = PlayerPrefs::GetInt("TotalGoalsRecieved", 0);
-  TotalShoots = PlayerPrefs::GetInt("TotalShoots", 0);
-  TotalCornerPlayed = PlayerPrefs::GetInt("TotalCornerPlayed", 0);
-  IsTournamentMatch = PlayerPrefs::GetInt("IsTournamentMatch", 0);
+  for (const Field& f : kFields)
+    if (f.key) Load(f);
 }
 
 void GameValues::Save() {
-  PlayerPrefs::SetInt("isFirstRun", isFirstRun);
-  PlayerPrefs::SetFloat("SoundVolume", SoundVolume);
-  PlayerPrefs::SetInt("MatchTutorial", MatchTutorial);
-  PlayerPrefs::SetInt("PaneltyTutorial", PaneltyTutorial);
-  PlayerPrefs::SetFloat("MusicVolume", MusicVolume);
-  PlayerPrefs::SetInt("flag_player_no", SelectedTeam);
-  PlayerPrefs::SetInt("PlayerUniform", PlayerUniform);
-  PlayerPrefs::SetInt("PlayerMoney", PlayerMoney);
-  PlayerPrefs::SetInt("PeneltyLevel", PeneltyLevel);
-  PlayerPrefs::SetInt("GameDifficulity", GameDifficulity);
-  PlayerPrefs::SetInt("FieldPositionsSet", FieldPositionsSet);
-  PlayerPrefs::SetInt("GameTime", GameTime);
-  PlayerPrefs::SetInt("SelectedBall", SelectedBall);
-  for (int i = 0; i < kTeamCount; ++i) {
-    PlayerPrefs::SetInt(Key("Team", i, "Speed"), Speed[size_t(i)]);
-    PlayerPrefs::SetInt(Key("Team", i, "Attack"), Attack[size_t(i)]);
-    PlayerPrefs::SetInt(Key("Team", i, "Power"), Power[size_t(i)]);
-  }
-  SaveArray(Wins, "Wins");
-  SaveArray(ClothLockStatus, "ClothLockStatus");
-  SaveArray(BallLockStatus, "BallLockStatus");
-  SaveArray(ChallangeLockStatus, "ChallangeLockStatus");
-  PlayerPrefs::SetInt("TournamentStage", TournamentStage);
-  PlayerPrefs::SetInt("TournamentStatus", TournamentStatus);
-  PlayerPrefs::SetInt("Group1", Group1);
-  PlayerPrefs::SetInt("Group2", Group2);
-  PlayerPrefs::SetInt("Group3", Group3);
-  PlayerPrefs::SetInt("Group4", Group4);
-  PlayerPrefs::SetInt("PlayerGroup", PlayerGroup);
-  SaveArray(GroupOpponentID, "GroupOpponentID");
-  PlayerPrefs::SetInt("TotalMatchWon", TotalMatchWon);
-  PlayerPrefs::SetInt("TotalMatchLose", TotalMatchLose);
-  PlayerPrefs::SetInt("TotalMatchesStarted", TotalMatchesStarted);
-  PlayerPrefs::SetInt("TotalGolsMade", TotalGoalsMade);
-  PlayerPrefs::SetInt("TotalGoalsRecieved", TotalGoalsRecieved);
-  PlayerPrefs::SetInt("TotalShoots", TotalShoots);
-  PlayerPrefs::SetInt("TotalCornerPlayed", TotalCornerPlayed);
-  PlayerPrefs::SetInt("IsTournamentMatch", IsTournamentMatch);
+  for (const Field& f : kFields)
+    if (f.key) Store(f);
 }
 
 void GameValues::ResetAll() {
@@ -114,79 +103,12 @@ void GameValues::ResetAll() {
 }
 
 void GameValues::ResetToInitial() {
-  SoundVolume = MusicVolume = 5;
-  SelectedTeam = 0;
-  Speed.fill(0);
-  Attack.fill(0);
-  Power.fill(0);
-  PlayerUniform = 0;
-  Group1 = 0, Group2 = 1, Group3 = 2, Group4 = 3;
-  PlayerGroup = 0;
-  PlayerMoney = 100;
-  PeneltyLevel = 0;
-  PeneltyNext = false;
-  MatchTutorial = PaneltyTutorial = 1;
-  TournamentStage = TournamentStatus = IsTournamentMatch = 0;
-  GroupOpponentID.fill(0);
-  TotalMatchWon = TotalMatchLose = TotalGoalsMade = TotalMatchesStarted = 0;
-  TotalGoalsRecieved = TotalShoots = TotalCornerPlayed = 0;
-  FieldPositionsSet = SelectedBall = 0;
-  Wins.fill(0);
-  ClothLockStatus.fill(0);
-  BallLockStatus.fill(0);
-  ChallangeLockStatus.fill(0);
-  GameDifficulity = 0;
-  GameTime = 5;
-  isFirstRun = 0;
-  ChallangeID = 0;
-  isChallangeMode = MatchChallange = PaneltyChallange = false;
-  GoalsRequired = 0;
+  for (const Field& f : kFields) Reset(f);
 }
 
 void GameValues::RegisterState() {
   eng::Engine::Get().AddStateWriter("GameValues", [](nlohmann::json& j) {
-    j["SoundVolume"] = SoundVolume;
-    j["MusicVolume"] = MusicVolume;
-    j["SelectedTeam"] = SelectedTeam;
-    j["Speed"] = Speed;
-    j["Attack"] = Attack;
-    j["Power"] = Power;
-    j["PlayerUniform"] = PlayerUniform;
-    j["Group1"] = Group1;
-    j["Group2"] = Group2;
-    j["Group3"] = Group3;
-    j["Group4"] = Group4;
-    j["PlayerGroup"] = PlayerGroup;
-    j["PlayerMoney"] = PlayerMoney;
-    j["PeneltyLevel"] = PeneltyLevel;
-    j["PeneltyNext"] = PeneltyNext;
-    j["MatchTutorial"] = MatchTutorial;
-    j["PaneltyTutorial"] = PaneltyTutorial;
-    j["TournamentStage"] = TournamentStage;
-    j["TournamentStatus"] = TournamentStatus;
-    j["IsTournamentMatch"] = IsTournamentMatch;
-    j["GroupOpponentID"] = GroupOpponentID;
-    j["TotalMatchWon"] = TotalMatchWon;
-    j["TotalMatchLose"] = TotalMatchLose;
-    j["TotalGoalsMade"] = TotalGoalsMade;
-    j["TotalMatchesStarted"] = TotalMatchesStarted;
-    j["TotalGoalsRecieved"] = TotalGoalsRecieved;
-    j["TotalShoots"] = TotalShoots;
-    j["TotalCornerPlayed"] = TotalCornerPlayed;
-    j["FieldPositionsSet"] = FieldPositionsSet;
-    j["SelectedBall"] = SelectedBall;
-    j["Wins"] = Wins;
-    j["ClothLockStatus"] = ClothLockStatus;
-    j["BallLockStatus"] = BallLockStatus;
-    j["ChallangeLockStatus"] = ChallangeLockStatus;
-    j["GameDifficulity"] = GameDifficulity;
-    j["GameTime"] = GameTime;
-    j["isFirstRun"] = isFirstRun;
-    j["ChallangeID"] = ChallangeID;
-    j["isChallangeMode"] = isChallangeMode;
-    j["GoalsRequired"] = GoalsRequired;
-    j["MatchChallange"] = MatchChallange;
-    j["PaneltyChallange"] = PaneltyChallange;
+    for (const Field& f : kFields) j[f.name] = ToJson(f);
   });
 }
 
@@ -204,7 +126,7 @@ const std::string& CheckedEntry(const std::vector<std::string>& table, int index
 int CheckedGameTime(int minutes) {
   for (int m : {5, 10, 15, 30, 45})
     if (minutes == m) return m;
-  eng::log::Warn("stored value {} of \"GameTime\" is not a match length; using 5", minutes);
+  eng::log::Warn("stored value {} of \"{}\" is not a match length; using 5", minutes, keys::kGameTime);
   return 5;
 }
 

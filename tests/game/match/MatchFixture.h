@@ -23,34 +23,17 @@
 #include "game/GameMain.h"
 #include "game/match/GoalKeeper_Script.h"
 #include "game/match/InGameState_Script.h"
+#include "game/match/MatchStatics.h"
 #include "game/match/Player_Script.h"
 #include "game/match/Score.h"
 #include "game/match/Sphere.h"
 #include "game/matchflow/ReplayRecord.h"
 #include "game/state/GameValues.h"
+#include "game/state/Launch.h"
 
 namespace matchtest {
 
 constexpr float kDt = 1.0f / 60;
-
-inline void ResetMatchStatics() {
-  using game::Score;
-  game::InGameState_Script::timer = 0;
-  game::InGameState_Script::is_halfmatch_complete = false;
-  game::InGameState_Script::is_fullmatch_complete = false;
-  Score::Goal_player = Score::Goal_oplayer = 0;
-  Score::Total_Shoot_Player = Score::Total_Shoot_OPlayer = 0;
-  Score::Total_Corner_Player = Score::Total_Corner_OPlayer = 0;
-  Score::Total_Win_Player = Score::Total_Win_OPlayer = 0;
-  Score::time = 0;
-  Score::fTime = 0;
-  Score::is_ball_to_goalkeeper = false;
-  Score::is_Player_enter_into_goal_area = false;
-  Score::is_OPlayer_enter_into_goal_area = false;
-  Score::is_menu_play = true;
-  game::Game::Game_mode = game::Game_Modes::PLAY;
-  eng::Autoplay::Set(false);
-}
 
 class MatchFixture : public ::testing::Test {
  protected:
@@ -60,15 +43,12 @@ class MatchFixture : public ::testing::Test {
 
   void SetUp() override {
     eng::log::SetConsoleLevel(eng::log::Level::Error);
-    ResetMatchStatics();
+    game::ResetMatchStatics();
+    eng::Autoplay::Set(false);
     eng::Random::InitState(20240601);
     eng::PlayerPrefs::OpenInMemory();
     game::GameValues::ResetToInitial();
-    // What the main menu writes when it starts a quick match.
-    eng::PlayerPrefs::SetInt("is_match_start", 1);
-    eng::PlayerPrefs::SetInt("is_Quickmatch", 1);
-    eng::PlayerPrefs::SetString("isHalfTime", "False");
-    eng::PlayerPrefs::SetInt("flag_oplayer_no", 5);
+    game::Launch::QuickMatch(0, 5);  // what the main menu writes when it starts a quick match
     BeforeInstall();
     engine.headless = true;
     game::Install(engine);
