@@ -24,6 +24,8 @@ struct Store {
   bool wipeAll = false;         // DeleteAll since the last Save
   PrefsDatabase file;
   PlayerPrefs::SaveReport last;
+  bool backupOwed = false;  // committed since the last backup copy
+  std::chrono::steady_clock::time_point lastBackup{};
 };
 Store& S() {
   static Store s;
@@ -34,6 +36,7 @@ void Reset(Store& s) {
   s.values.clear();
   s.dirty.clear();
   s.wipeAll = false;
+  s.backupOwed = false;
 }
 
 template <class T>
@@ -62,6 +65,52 @@ double MsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+void Backup(Store& s, PlayerPrefs::SaveReport& report) {
+  auto t0 = std::chrono::steady_clock::now();
+  s.file.WriteBackup();
+  report.backupMs = MsSince(t0);
+  s.lastBackup = std::chrono::steady_clock::now();
+  s.backupOwed = false;
+}
+
+// Writes the pending changes in one transaction; the backup copy follows when
+// `backup` says so. Nothing pending: only an owed copy may be written.
+void Flush(Store& s, bool forceBackup) {
+  PlayerPrefs::SaveReport report;
+  report.changes = int(s.dirty.size()) + (s.wipeAll ? 1 : 0);
+  auto backupDue = [&] {
+    return s.backupOwed && (forceBackup || MsSince(s.lastBackup) >= PlayerPrefs::kBackupSeconds * 1000);
+  };
+  if (report.changes == 0) {
+    if (s.file.isOpen() && backupDue()) Backup(s, s.last);
+    return;
+  }
+  if (!s.file.isOpen()) {  // in memory: nothing to write to
+    s.dirty.clear();
+    s.wipeAll = false;
+    s.last = report;
+    return;
+  }
+  std::vector<PrefsDatabase::Change> changes;
+  changes.reserve(s.dirty.size());
+  for (const std::string& key : s.dirty) {
+    auto it = s.values.find(key);
+    changes.push_back({&key, it == s.values.end() ? nullptr : &it->second});
+  }
+  auto t0 = std::chrono::steady_clock::now();
+  report.ok = s.file.Commit(s.wipeAll, changes);
+  report.commitMs = MsSince(t0);
+  if (report.ok) {
+    s.dirty.clear();
+    s.wipeAll = false;
+    s.backupOwed = true;
+    if (backupDue()) Backup(s, report);
+    log::Debug("prefs: saved {} changes in {:.3f} ms (backup {:.2f} ms)", report.changes, report.commitMs,
+               report.backupMs);
+  }
+  s.last = report;
+}
+
 }  // namespace
 
 bool PlayerPrefs::Open(const std::string& dataDir) {
@@ -81,9 +130,11 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
     return false;
   }
   log::Info("prefs: {} values read from {}", s.values.size(), path);
+  if (s.file.readOnly()) return true;  // warned as it opened; the run goes on in memory
   // A run that was killed between its last commit and the backup copy after it
   // left the backup a save behind: bring it up to the store as it opens.
   s.file.WriteBackup();
+  s.lastBackup = std::chrono::steady_clock::now();
   return true;
 }
 
@@ -91,10 +142,8 @@ void PlayerPrefs::OpenInMemory() { Close(); }
 
 void PlayerPrefs::Close() {
   Store& s = S();
-  if (s.file.isOpen()) {
-    Save();
-    s.file.Close();
-  }
+  if (s.file.isOpen()) Save();
+  s.file.Close();
   Reset(s);
 }
 
@@ -116,6 +165,17 @@ int PlayerPrefs::GetInt(const std::string& key, int def) { return GetAs(key, def
 float PlayerPrefs::GetFloat(const std::string& key, float def) { return GetAs(key, def); }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) { return GetAs(key, def); }
 
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& def, size_t maxLength) {
+  return StringLength(key) > maxLength ? def : GetAs(key, def);
+}
+
+size_t PlayerPrefs::StringLength(const std::string& key) {
+  auto& values = S().values;
+  auto it = values.find(key);
+  const std::string* v = it == values.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return v ? v->size() : 0;
+}
+
 bool PlayerPrefs::HasKey(const std::string& key) { return S().values.count(key) > 0; }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
@@ -130,37 +190,11 @@ void PlayerPrefs::DeleteAll() {
   s.wipeAll = true;
 }
 
-void PlayerPrefs::Save() {
-  Store& s = S();
-  SaveReport report;
-  report.changes = int(s.dirty.size()) + (s.wipeAll ? 1 : 0);
-  if (report.changes == 0) return;
-  if (!s.file.isOpen()) {  // in memory: nothing to write to
-    s.dirty.clear();
-    s.wipeAll = false;
-    s.last = report;
-    return;
-  }
-  std::vector<PrefsDatabase::Change> changes;
-  changes.reserve(s.dirty.size());
-  for (const std::string& key : s.dirty) {
-    auto it = s.values.find(key);
-    changes.push_back({&key, it == s.values.end() ? nullptr : &it->second});
-  }
-  auto t0 = std::chrono::steady_clock::now();
-  report.ok = s.file.Commit(s.wipeAll, changes);
-  report.commitMs = MsSince(t0);
-  if (report.ok) {
-    s.dirty.clear();
-    s.wipeAll = false;
-    t0 = std::chrono::steady_clock::now();
-    s.file.WriteBackup();
-    report.backupMs = MsSince(t0);
-    log::Debug("prefs: saved {} changes in {:.2f} ms (backup {:.2f} ms)", report.changes, report.commitMs,
-               report.backupMs);
-  }
-  s.last = report;
-}
+void PlayerPrefs::Save() { Flush(S(), true); }
+
+void PlayerPrefs::Commit() { Flush(S(), false); }
+
+bool PlayerPrefs::IsReadOnly() { return S().file.readOnly(); }
 
 PlayerPrefs::SaveReport PlayerPrefs::LastSave() { return S().last; }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -96,6 +97,14 @@ int CheckAndLoad(sqlite3* db, PrefsDatabase::Values& out, std::string& why, bool
       corrupt = true;
       return SQLITE_CORRUPT;
     }
+    // The table and the version are written together when a store is made:
+    // a version without the table is a store that lost it, not a new one.
+    if (int rc = Query(db, "PRAGMA user_version", rows); rc != SQLITE_OK) return failed(rc);
+    if (!rows.empty() && rows[0][0] != "0") {
+      why = "its preference table is missing";
+      corrupt = true;
+      return SQLITE_CORRUPT;
+    }
     return SQLITE_OK;
   }
 
@@ -130,8 +139,13 @@ int CheckAndLoad(sqlite3* db, PrefsDatabase::Values& out, std::string& why, bool
         continue;
       }
     } else if (type == "float" && sqlite3_column_type(st, 3) == SQLITE_FLOAT) {
-      out[key] = float(sqlite3_column_double(st, 3));
-      continue;
+      // The writer refuses infinities and NaN; one put in by hand (or a double
+      // too large for a float) reads as absent, so the default applies.
+      double v = sqlite3_column_double(st, 3);
+      if (std::isfinite(v) && std::isfinite(float(v))) {
+        out[key] = float(v);
+        continue;
+      }
     } else if (type == "string" && sqlite3_column_type(st, 4) == SQLITE_TEXT) {
       out[key] = ColumnString(st, 4);
       continue;
@@ -184,10 +198,12 @@ void PrefsDatabase::Close() {
   if (db_) sqlite3_close(db_);  // the last connection folds the log back into the file
   db_ = nullptr;
   path_.clear();
+  readOnly_ = false;
 }
 
 PrefsDatabase::Status PrefsDatabase::TryOpen(const std::string& path, Values& out, std::string& why) {
   out.clear();
+  readOnly_ = false;
   std::error_code ec;
   // An empty file next to a backup is a store that lost its contents.
   if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && fs::exists(path + ".bak", ec)) {
@@ -216,13 +232,26 @@ PrefsDatabase::Status PrefsDatabase::TryOpen(const std::string& path, Values& ou
   bool corrupt = false, hasTable = false;
   rc = CheckAndLoad(db, out, why, corrupt, hasTable);
   if (rc != SQLITE_OK) {
+    bool readOnly = sqlite3_db_readonly(db, "main") == 1;
     sqlite3_close(db);
     out.clear();
+    // A store in a folder the game may not write to, left without its
+    // write-ahead log by the last clean exit: SQLite cannot make the shared
+    // memory file it wants next to it, but the file alone holds every value.
+    int primary = rc & 0xff;
+    if (readOnly && (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN) && !fs::exists(path + "-wal", ec))
+      return ReadUnchanging(path, out, why);
     return corrupt ? Status::Corrupt : Status::Failed;
   }
 
   Rows rows;
-  if (rc = Query(db, "PRAGMA journal_mode = WAL", rows); rc != SQLITE_OK) return fail(rc);
+  // A file or folder the game may not write to: the values are read, and stay.
+  if (sqlite3_db_readonly(db, "main") == 1) return ReadOnly(db, path, why, "the file is read-only");
+  if (rc = Query(db, "PRAGMA journal_mode = WAL", rows); rc != SQLITE_OK) {
+    if ((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_PERM)
+      return ReadOnly(db, path, why, sqlite3_errmsg(db));
+    return fail(rc);
+  }
   if (rows.empty() || rows[0][0] != "wal") {
     why = "the file cannot be switched to write-ahead logging";
     return fail(SQLITE_CANTOPEN);
@@ -243,6 +272,38 @@ PrefsDatabase::Status PrefsDatabase::TryOpen(const std::string& path, Values& ou
     return Status::Failed;
   }
   return Status::Ok;
+}
+
+PrefsDatabase::Status PrefsDatabase::ReadUnchanging(const std::string& path, Values& out, std::string& why) {
+  // SQLite's URI form: '%', '?' and '#' in the path are escaped.
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#')
+      uri += fmt::format("%{:02X}", int(static_cast<unsigned char>(c)));
+    else
+      uri += c;
+  }
+  uri += "?immutable=1";
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  bool corrupt = false, hasTable = false;
+  if (rc == SQLITE_OK) rc = CheckAndLoad(db, out, why, corrupt, hasTable);
+  if (rc != SQLITE_OK) {
+    if (why.empty()) why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    out.clear();
+    return corrupt ? Status::Corrupt : Status::Failed;
+  }
+  return ReadOnly(db, path, why, "the folder is read-only");
+}
+
+PrefsDatabase::Status PrefsDatabase::ReadOnly(sqlite3* db, const std::string& path, std::string& why,
+                                               const std::string& reason) {
+  why = reason;
+  sqlite3_close(db);
+  readOnly_ = true;
+  path_ = path;
+  return Status::ReadOnly;
 }
 
 bool PrefsDatabase::Prepare() {
@@ -269,7 +330,16 @@ bool PrefsDatabase::Open(const std::string& path, Values& out) {
   Close();
   std::string why;
   Status s = TryOpen(path, out, why);
-  if (s == Status::Ok) return true;
+  auto usable = [&] {
+    if (s != Status::ReadOnly) return s == Status::Ok;
+    log::Warn("prefs: the store file {} cannot be written ({}); its {} values are kept, but progress made "
+              "in this run cannot be saved",
+              path, why, out.size());
+    return true;
+  };
+  if (s != Status::Corrupt) {
+    if (usable()) return true;
+  }
   for (int attempt = 0; s == Status::Corrupt && attempt < 2; ++attempt) {
     std::string aside = MoveAside(path);
     if (aside.empty()) break;
@@ -279,7 +349,7 @@ bool PrefsDatabase::Open(const std::string& path, Values& out) {
     if (!restored) log::Warn("prefs: starting with an empty preference store at {}", path);
     why.clear();
     s = TryOpen(path, out, why);
-    if (s == Status::Ok) return true;
+    if (usable()) return true;
   }
   log::Error("prefs: cannot use the store file {} ({}); preferences stay in memory this run", path, why);
   out.clear();
@@ -299,8 +369,13 @@ bool PrefsDatabase::RestoreBackup(const std::string& target) {
   if (rc == SQLITE_OK) rc = CheckAndLoad(src, values, why, corrupt, hasTable);
   else why = sqlite3_errstr(rc);
   if (rc != SQLITE_OK) {
-    log::Warn("prefs: the backup {} cannot be used ({})", bak, why);
     sqlite3_close(src);
+    // Kept for the player under a new name rather than overwritten by the next backup.
+    std::string aside = corrupt ? MoveAside(bak) : "";
+    if (aside.empty())
+      log::Warn("prefs: the backup {} cannot be used ({})", bak, why);
+    else
+      log::Error("prefs: the backup {} cannot be used ({}); moved it aside to {}", bak, why, aside);
     return false;
   }
   RemoveDatabaseFiles(target);
@@ -385,8 +460,10 @@ bool PrefsDatabase::WriteBackup() {
     sqlite3_close(dst);
     if (rc == SQLITE_OK) return true;
     if (attempt == 0 && IsCorruption(rc)) {
-      log::Warn("prefs: the backup {} was damaged ({}); writing a new one", bak, why);
-      RemoveDatabaseFiles(bak);
+      std::string aside = MoveAside(bak);
+      log::Warn("prefs: the backup {} was damaged ({}); moved it aside to {} and writing a new one", bak, why,
+                aside.empty() ? "nowhere" : aside);
+      if (aside.empty()) RemoveDatabaseFiles(bak);
       continue;
     }
     log::Error("prefs: cannot write the backup {}: {}", bak, why);

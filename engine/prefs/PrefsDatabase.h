@@ -5,8 +5,11 @@
 // the value in the matching column. The file runs in WAL mode, and every
 // flush is one transaction, so a crash mid-write leaves the previous flush.
 // After each flush a copy goes to "<file>.bak". A damaged file (not a
-// database, truncated, malformed, or holding some other schema) is moved to
-// "<file>.corrupt-<n>" and the store comes back from the copy, or starts empty.
+// database, truncated, malformed, holding some other schema, or a store that
+// lost its table) is moved to "<file>.corrupt-<n>" and the store comes back
+// from the copy; a damaged copy is moved to "<file>.bak.corrupt-<n>" and the
+// store starts empty. Nothing the player may want back is deleted. A file
+// that cannot be written (read-only file or folder) is read and left alone.
 #include <map>
 #include <string>
 #include <vector>
@@ -34,10 +37,13 @@ class PrefsDatabase {
 
   // Opens the file at `path` (creating it), recovering from damage as above,
   // and reads every stored value into `out`. False when the file cannot be
-  // used at all (the caller keeps the store in memory).
+  // used at all (the caller keeps the store in memory). True and readOnly()
+  // when the values were read but nothing can be written back: the file is
+  // closed again and isOpen() is false.
   bool Open(const std::string& path, Values& out);
   void Close();
   bool isOpen() const { return db_ != nullptr; }
+  bool readOnly() const { return readOnly_; }
   const std::string& path() const { return path_; }
   std::string backupPath() const { return path_ + ".bak"; }
 
@@ -48,8 +54,10 @@ class PrefsDatabase {
   bool WriteBackup();
 
  private:
-  enum class Status { Ok, Corrupt, Failed };
+  enum class Status { Ok, Corrupt, Failed, ReadOnly };
   Status TryOpen(const std::string& path, Values& out, std::string& why);
+  Status ReadUnchanging(const std::string& path, Values& out, std::string& why);
+  Status ReadOnly(sqlite3* db, const std::string& path, std::string& why, const std::string& reason);
   bool Prepare();
   bool RestoreBackup(const std::string& target);
   void Finalize();
@@ -62,6 +70,7 @@ class PrefsDatabase {
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* eraseAll_ = nullptr;
   std::string path_;
+  bool readOnly_ = false;
 };
 
 }  // namespace eng

@@ -71,4 +71,6 @@ PrefsModule::~PrefsModule() { PlayerPrefs::Save(); }
 
 void PrefsModule::SceneWillUnload() { PlayerPrefs::Save(); }
 
+void PrefsModule::EndFrame() { PlayerPrefs::Commit(); }
+
 }  // namespace eng

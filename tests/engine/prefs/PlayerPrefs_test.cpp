@@ -138,6 +138,58 @@ TEST_F(PrefsTest, NonFiniteFloatsAreRefused) {
   EXPECT_TRUE(log::Contains("speed"));
 }
 
+// Runs SQL straight on the store file, as a player editing it by hand would.
+void EditFile(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* err = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+  sqlite3_free(err);
+  sqlite3_close(db);
+}
+
+// What the writer refuses, the loader does not accept either: infinities and
+// a double too large for a float read as absent, and the next save is quiet.
+TEST_F(PrefsTest, NonFiniteStoredFloatsReadAsAbsent) {
+  ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
+  PlayerPrefs::SetFloat("volume", 0.5f);
+  PlayerPrefs::Close();
+  EditFile(file(),
+           "INSERT INTO prefs VALUES('inf', 'float', NULL, 9e999, NULL);"
+           "INSERT INTO prefs VALUES('minusinf', 'float', NULL, -9e999, NULL);"
+           "INSERT INTO prefs VALUES('huge', 'float', NULL, 1e300, NULL);"
+           "INSERT INTO prefs VALUES('large', 'float', NULL, 3e38, NULL);");
+  ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
+  for (const char* key : {"inf", "minusinf", "huge"}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(PlayerPrefs::HasKey(key));
+    EXPECT_EQ(PlayerPrefs::GetFloat(key, 5.0f), 5.0f);
+  }
+  EXPECT_EQ(PlayerPrefs::GetFloat("large"), 3e38f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
+  log::ClearRecent();
+  PlayerPrefs::SetFloat("volume", 0.25f);
+  PlayerPrefs::Save();
+  EXPECT_TRUE(PlayerPrefs::LastSave().ok);
+  EXPECT_FALSE(log::Contains("refused"));
+}
+
+// A text far longer than any the game keeps reads as the default through the
+// capped read, without being copied; the plain read still sees all of it.
+TEST_F(PrefsTest, CappedTextReadGivesTheDefaultForALongerText) {
+  PlayerPrefs::OpenInMemory();
+  PlayerPrefs::SetString("flag", std::string(1000, 'x'));
+  PlayerPrefs::SetString("short", "True");
+  PlayerPrefs::SetInt("number", 3);
+  EXPECT_EQ(PlayerPrefs::GetString("flag", "False", 16), "False");
+  EXPECT_EQ(PlayerPrefs::GetString("flag", "False", 1000), std::string(1000, 'x'));
+  EXPECT_EQ(PlayerPrefs::GetString("short", "False", 16), "True");
+  EXPECT_EQ(PlayerPrefs::GetString("number", "none", 16), "none");
+  EXPECT_EQ(PlayerPrefs::StringLength("flag"), 1000u);
+  EXPECT_EQ(PlayerPrefs::StringLength("number"), 0u);
+  EXPECT_EQ(PlayerPrefs::StringLength("missing"), 0u);
+}
+
 // ---------------------------------------------------------------------------
 // Persistence
 // ---------------------------------------------------------------------------
@@ -238,6 +290,8 @@ void Damage(const fs::path& p, const std::string& how) {
     f.seekp(100);
     std::string junk(fs::file_size(p) - 100, '\x5a');
     f.write(junk.data(), std::streamsize(junk.size()));
+  } else if (how == "dropped") {  // the store's own table gone, its version left
+    EditFile(p, "DROP TABLE prefs");
   } else {  // a healthy database with some other program's tables
     fs::remove(p);
     sqlite3* db = nullptr;
@@ -328,7 +382,7 @@ TEST_F(PrefsTest, KillDuringSaveKeepsThePreviousSave) {
 // ---------------------------------------------------------------------------
 
 TEST_F(PrefsTest, DamagedFileIsMovedAsideAndTheBackupComesBack) {
-  for (const char* how : {"garbage", "truncated", "empty", "text", "header", "schema", "foreign"}) {
+  for (const char* how : {"garbage", "truncated", "empty", "text", "header", "schema", "foreign", "dropped"}) {
     SCOPED_TRACE(how);
     fs::remove_all(dir);
     ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
@@ -382,15 +436,25 @@ TEST_F(PrefsTest, DamageWithoutAGoodBackupStartsFresh) {
   PlayerPrefs::SetInt("coins", 6);
   PlayerPrefs::Close();
 
-  // The backup is damaged as well: both are set aside, the store starts empty,
-  // and a second damaged file gets the next free number.
+  // The backup is damaged as well: both are set aside (never deleted: the
+  // player may want them back), the store starts empty, and a second damaged
+  // file gets the next free number.
   Damage(file(), "truncated");
   Damage(bak, "garbage");
+  std::string damagedBackup;
+  {
+    std::ifstream in(bak, std::ios::binary);
+    damagedBackup.assign(std::istreambuf_iterator<char>(in), {});
+  }
   log::ClearRecent();
   ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
   EXPECT_TRUE(PlayerPrefs::All().empty());
   EXPECT_TRUE(fs::exists(file().string() + ".corrupt-2"));
-  EXPECT_TRUE(log::Contains(bak));
+  EXPECT_TRUE(log::Contains(bak + ".corrupt-1")) << "the log names the moved backup";
+  {
+    std::ifstream in(bak + ".corrupt-1", std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == damagedBackup) << "moved, not rewritten";
+  }
   PlayerPrefs::SetInt("coins", 7);
   PlayerPrefs::Save();  // writes a healthy backup over the damaged one
   PlayerPrefs::Close();
@@ -414,6 +478,43 @@ TEST_F(PrefsTest, UnusableFolderFallsBackToMemory) {
   fs::create_directories(dir / "store" / "prefs.sqlite");
   EXPECT_FALSE(PlayerPrefs::Open((dir / "store").string()));
   EXPECT_FALSE(fs::exists(dir / "store" / "prefs.sqlite.corrupt-1")) << "not mistaken for damage";
+}
+
+// A folder the game may read but not write (a read-only mount, another
+// user's files): the stored values stay, one warning says progress cannot be
+// saved, and the run goes on in memory without touching the file.
+TEST_F(PrefsTest, ReadOnlyFolderKeepsTheStoredValues) {
+  ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
+  PlayerPrefs::SetInt("coins", 1250);
+  PlayerPrefs::SetString("team", "Reds");
+  PlayerPrefs::Close();
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const auto before = fs::last_write_time(file());
+  // Root writes anywhere: the reader runs as an ordinary user then.
+  int code = InChild([&] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
+    log::ClearRecent();
+    if (!PlayerPrefs::Open(dir.string())) return 1;
+    if (!PlayerPrefs::IsReadOnly()) return 2;
+    if (PlayerPrefs::GetInt("coins") != 1250 || PlayerPrefs::GetString("team") != "Reds") return 3;
+    if (!log::Contains("cannot be saved")) return 4;
+    PlayerPrefs::SetInt("coins", 1300);
+    PlayerPrefs::Save();
+    PlayerPrefs::Commit();
+    if (PlayerPrefs::GetInt("coins") != 1300) return 5;
+    int warnings = 0;
+    for (auto& line : log::Recent()) warnings += line.find("cannot be saved") != std::string::npos;
+    if (warnings != 1) return 6;
+    PlayerPrefs::Close();
+    return 0;
+  });
+  fs::permissions(dir, fs::perms::owner_all);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(fs::last_write_time(file()), before);
+  EXPECT_FALSE(fs::exists(file().string() + ".corrupt-1"));
+  ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
+  EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1250);
 }
 
 TEST_F(PrefsTest, DefaultFolderIsTheXdgDataFolder) {
@@ -492,6 +593,31 @@ TEST_F(PrefsTest, ModuleSavesAtSceneChangeAndShutdownAndShowsState) {
     PlayerPrefs::SetInt("coins", 41);
   }  // the engine goes: the module saves
   EXPECT_EQ(StoredText(file(), "coins"), "41");
+}
+
+// Whatever a frame writes is on disk when the frame ends: a process killed in
+// the next frame (here: without any cleanup) loses nothing it showed. The
+// backup copy is not made every frame, only every few seconds.
+TEST_F(PrefsTest, ValuesWrittenInAFrameSurviveAKillAfterIt) {
+  int code = InChild([&] {
+    if (!PlayerPrefs::Open(dir.string())) return 1;
+    Engine engine;
+    engine.GetModule<PrefsModule>();
+    engine.Frame(1.0f / 60);
+    PlayerPrefs::SetInt("PlayerMoney", 550);
+    engine.Frame(1.0f / 60);
+    if (PlayerPrefs::HasUnsavedChanges()) return 2;
+    PlayerPrefs::SetInt("PlayerMoney", 600);
+    engine.Frame(1.0f / 60);
+    if (PlayerPrefs::LastSave().backupMs != 0) return 3;  // the copy waits
+    kill(getpid(), SIGKILL);
+    return 4;
+  });
+  EXPECT_EQ(code, 100 + SIGKILL);
+  EXPECT_EQ(StoredText(file(), "PlayerMoney"), "600");
+  ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney"), 600);
+  EXPECT_FALSE(log::Contains("corrupt"));
 }
 
 }  // namespace
