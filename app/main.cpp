@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -27,6 +28,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/VirtualControls.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -48,6 +50,12 @@ int RunWindowed(const RunOptions& o, bool seeded) {
   log::SetConsoleLevel(o.verbose ? log::Level::Debug : log::Level::Info);
   Random::InitState(seeded ? o.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
   Platform::SetDataPath(o.dataDir);
+  DataFolderLock lock;
+  if (lock.Acquire(Platform::DataPath()) == DataFolderLock::Result::Busy) {
+    std::fprintf(stderr, "soccer: another copy of the game is using the data folder %s\n",
+                 Platform::DataPath().c_str());
+    return automation::kExitFolderInUse;
+  }
   PlayerPrefs::Open(o.dataDir);
 
   int code = 0;
@@ -101,12 +109,12 @@ int Main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("soccer ") + SOCCER_VERSION);
 
   RunOptions o;
-  std::string size;
+  std::string size, seed;
   bool headless = false;
   auto* headlessFlag = app.add_flag("--headless", headless, "Run without a window or sound device, driven by --script");
   auto* scriptOpt = app.add_option("--script", o.script, "Automation script to play (- reads standard input)");
   app.add_option("--data-dir", o.dataDir, "Folder of the preference store (default: the user's data folder)");
-  auto* seedOpt = app.add_option("--seed", o.seed, "Seed of the random generator (headless default 0)");
+  auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator, 0..2^64-1 (headless default 0)");
   app.add_option("--fps", o.fps, "Headless frames per second of game clock (default 60)")->check(CLI::Range(1, 1000));
   auto* failFast = app.add_flag("--fail-fast", o.failFast, "Stop at the first failed expectation");
   app.add_option("--size", size, "Screen size in pixels, WxH (default 1280x720)");
@@ -120,6 +128,12 @@ int Main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
+    if (seedOpt->count() > 0) {
+      // Whole decimal digits only: a sign, a fraction or a value past 64 bits is refused, not wrapped.
+      auto r = std::from_chars(seed.data(), seed.data() + seed.size(), o.seed);
+      if (seed.empty() || r.ec != std::errc() || r.ptr != seed.data() + seed.size())
+        throw CLI::ValidationError("--seed", "must be a whole number within 0..18446744073709551615, not '" + seed + "'");
+    }
     if (!size.empty()) {
       std::smatch m;
       if (!std::regex_match(size, m, std::regex(R"((\d{1,5})x(\d{1,5}))")))

@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/VirtualControls.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -225,6 +226,11 @@ int RunHeadless(const RunOptions& options, const InstallFn& install) {
   Screen::width = options.width;
   Screen::height = options.height;
   Platform::SetDataPath(options.dataDir);
+  DataFolderLock lock;
+  if (lock.Acquire(Platform::DataPath()) == DataFolderLock::Result::Busy) {
+    std::cerr << "soccer: another copy of the game is using the data folder " << Platform::DataPath() << std::endl;
+    return kExitFolderInUse;
+  }
   PlayerPrefs::Open(options.dataDir);
 
   int code = kExitOk;

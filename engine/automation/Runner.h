@@ -29,7 +29,8 @@
 //
 // Exit codes: 0 every expectation held; 1 an expectation (or until, click,
 // screenshot) failed; 2 a script error: caught before anything runs, or an
-// unknown `call` when it is reached; 3 a crash or fatal error.
+// unknown `call` when it is reached; also 2 when another copy of the game is
+// using the data folder; 3 a crash or fatal error.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -44,7 +45,7 @@ class Engine;
 
 namespace eng::automation {
 
-enum ExitCode { kExitOk = 0, kExitFailed = 1, kExitScriptError = 2, kExitFatal = 3 };
+enum ExitCode { kExitOk = 0, kExitFailed = 1, kExitScriptError = 2, kExitFolderInUse = 2, kExitFatal = 3 };
 
 struct RunOptions {
   std::string script;        // a file, or "-" for standard input

@@ -26,10 +26,11 @@ struct Bad {
   std::string message;
 };
 
-// Splits a line into words and cuts it at a `#` outside quotes.
+// Splits a line into words and cuts it at a `#` outside quotes. One pass over
+// the line: a line of a million words is refused as fast as it is read.
 std::vector<Word> Split(const std::string& line, std::string& body) {
   std::vector<Word> words;
-  size_t i = 0, n = line.size();
+  size_t i = 0, n = line.size(), end = 0;
   body.clear();
   while (i < n) {
     while (i < n && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
@@ -48,8 +49,9 @@ std::vector<Word> Split(const std::string& line, std::string& body) {
       while (i < n && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '#' && line[i] != '"') ++i;
       words.push_back({line.substr(start, i - start), start});
     }
-    body = line.substr(0, i);
+    end = i;
   }
+  body = line.substr(0, end);
   return words;
 }
 
@@ -66,9 +68,21 @@ double Number(const std::string& s, const char* what) {
   return v;
 }
 
+// Beyond these a number cannot mean anything on the screen or the clock, and
+// converting it to a frame count or a pixel would overflow.
+constexpr double kMaxSeconds = 1e9;
+constexpr double kMaxPixels = 1e6;
+
 double Seconds(const std::string& s) {
   double v = Number(s, "seconds");
   if (v < 0) throw Bad{"seconds must not be negative, not '" + s + "'"};
+  if (v > kMaxSeconds) throw Bad{"seconds out of range (at most 1e9), not '" + s + "'"};
+  return v;
+}
+
+double Pixels(const std::string& s, const char* what) {
+  double v = Number(s, what);
+  if (std::fabs(v) > kMaxPixels) throw Bad{std::string(what) + " out of range (within -1e6..1e6), not '" + s + "'"};
   return v;
 }
 
@@ -172,7 +186,7 @@ std::string Key(const std::string& s) {
 
 void ParseLine(Command& c, const std::vector<Word>& w, const std::string& body) {
   const std::string& n = c.name;
-  auto num = [&](size_t i, const char* what) { return Number(w[i].text, what); };
+  auto px = [&](size_t i, const char* what) { return Pixels(w[i].text, what); };
   if (n == "scene") {
     Count(w, 1, 1, "scene <index|name>");
     c.target = w[1].text;
@@ -193,24 +207,24 @@ void ParseLine(Command& c, const std::vector<Word>& w, const std::string& body) 
     if (c.target.empty()) throw Bad{"usage: click <object path>"};
   } else if (n == "tap") {
     Count(w, 2, 2, "tap <x> <y>");
-    c.numbers[0] = num(1, "x");
-    c.numbers[1] = num(2, "y");
+    c.numbers[0] = px(1, "x");
+    c.numbers[1] = px(2, "y");
   } else if (n == "touch") {
     Count(w, 3, 3, "touch down|move|up <x> <y>");
     c.mode = w[1].text;
     if (c.mode != "down" && c.mode != "move" && c.mode != "up")
       throw Bad{"touch takes down, move or up, not '" + c.mode + "'"};
-    c.numbers[0] = num(2, "x");
-    c.numbers[1] = num(3, "y");
+    c.numbers[0] = px(2, "x");
+    c.numbers[1] = px(3, "y");
   } else if (n == "swipe") {
     Count(w, 5, 5, "swipe <x1> <y1> <x2> <y2> <seconds>");
-    for (int i = 0; i < 4; ++i) c.numbers[i] = num(size_t(i) + 1, "a coordinate");
+    for (int i = 0; i < 4; ++i) c.numbers[i] = px(size_t(i) + 1, "a coordinate");
     c.numbers[4] = Seconds(w[5].text);
   } else if (n == "axis") {
     Count(w, 2, 2, "axis <name> <value>");
     c.target = w[1].text;
     OneOf(c.target, kAxes, "axis");
-    c.numbers[0] = num(2, "axis value");
+    c.numbers[0] = Number(w[2].text, "axis value");
     if (c.numbers[0] < -1 || c.numbers[0] > 1) throw Bad{"axis value must be within -1..1"};
   } else if (n == "button") {
     Count(w, 1, 1, "button <name>");

@@ -4,6 +4,9 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -52,8 +55,23 @@ bool Image::ReadPng(const std::string& path, Image& out) {
 
 bool Image::WritePng(const std::string& path) const {
   if (empty()) return false;
-  if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
-    log::Error("could not write PNG '{}'", path);
+  // Encoded in memory first: stb's own file writer never checks fwrite or
+  // fclose, so a full disk would pass for a written picture.
+  std::string png;
+  auto append = [](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<char*>(data), size_t(size)); };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4)) {
+    log::Error("could not encode PNG '{}'", path);
+    return false;
+  }
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  bool ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+  int err = errno;
+  if (f && std::fclose(f) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    log::Error("could not write PNG '{}': {}", path, std::strerror(err));
     return false;
   }
   return true;

@@ -2,7 +2,9 @@
 // codes and messages, the preference store across runs, and the command line.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -103,7 +106,8 @@ TEST_F(SoccerRun, FailedExpectReportsTheLineAndTheRunGoesOn) {
 }
 
 TEST_F(SoccerRun, ScriptErrorsStopBeforeAnythingRuns) {
-  const char* bad[] = {"jump 3", "frames lots", "expect /scene/name == mainmenu", "scene nowhere", "key Bogus"};
+  const char* bad[] = {"jump 3",    "frames lots", "expect /scene/name == mainmenu", "scene nowhere", "key Bogus",
+                       "wait 1e300", "tap 1e300 0"};
   for (const char* line : bad) {
     SCOPED_TRACE(line);
     Result r = Script(std::string("state\nframes 1\n") + line + "\n");
@@ -111,7 +115,8 @@ TEST_F(SoccerRun, ScriptErrorsStopBeforeAnythingRuns) {
     EXPECT_EQ(r.out, "") << "line 1's state must not run";
     EXPECT_EQ(r.err.rfind("script error: line 3: ", 0), 0u) << r.err;
   }
-  Result missing = Exec("--headless --script '" + (dir / "no-such-script.txt").string() + "'");
+  Result missing = Exec("--headless --data-dir '" + (dir / "data").string() + "' --script '" +
+                        (dir / "no-such-script.txt").string() + "'");
   EXPECT_EQ(missing.code, 2);
   EXPECT_NE(missing.err.find("script error: cannot read script file"), std::string::npos) << missing.err;
 }
@@ -175,12 +180,58 @@ TEST_F(SoccerRun, CommandLine) {
   EXPECT_EQ(version.code, 0);
   EXPECT_TRUE(std::regex_search(version.out, std::regex(R"(\d+\.\d+\.\d+)"))) << version.out;
 
-  for (const char* args : {"--no-such-option", "--headless", "--fps 0 --headless --script -", "--size big"}) {
+  // Seeds outside 0..2^64-1 are refused, not wrapped round.
+  for (const char* args : {"--no-such-option", "--headless", "--fps 0 --headless --script -", "--size big",
+                           "--seed -1 --headless --script -", "--seed 18446744073709551616 --headless --script -",
+                           "--seed 1.5 --headless --script -", "--seed 0x10 --headless --script -"}) {
     SCOPED_TRACE(args);
     Result r = Exec(args);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
+  Result largest = Script("expect /frame == 0\n", "--seed 18446744073709551615");
+  EXPECT_EQ(largest.code, 0) << largest.err;
+}
+
+// A picture that cannot be written (here: a full disk) fails the run; it is
+// never reported as taken.
+TEST_F(SoccerRun, ScreenshotThatCannotBeWrittenFails) {
+  Result r = Script("scene 0\nscreenshot /dev/full\n");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("expect failed: line 2: screenshot /dev/full"), std::string::npos) << r.err;
+}
+
+// Two copies on one data folder would mix their results: the second one says
+// so and leaves the store alone. A run with a folder of its own is not held up.
+TEST_F(SoccerRun, SecondCopyOnTheSameDataFolderExitsTwo) {
+  fs::path data = dir / "data", script = dir / "long.txt", out = dir / "first.txt";
+  std::ofstream(script) << "state\nuntil /frame < 0 100000\n";
+  pid_t first = fork();
+  if (first == 0) {
+    freopen(out.c_str(), "w", stdout);
+    freopen("/dev/null", "w", stderr);
+    execl(SOCCER_BIN, SOCCER_BIN, "--headless", "--data-dir", data.c_str(), "--script", script.c_str(), nullptr);
+    _exit(127);
+  }
+  for (int i = 0; i < 500 && Slurp(out).find('{') == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_NE(Slurp(out).find('{'), std::string::npos) << "the first copy never started";
+
+  Result second = Script("pref set test.coins int 5\n");
+  Result elsewhere = Exec("--headless --data-dir '" + (dir / "other").string() + "' --script '" + script.string() +
+                          "'", "timeout 0.5");
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+  EXPECT_EQ(second.code, 2);
+  EXPECT_NE(second.err.find("another copy of the game is using the data folder " + data.string()), std::string::npos)
+      << second.err;
+  EXPECT_EQ(elsewhere.code, 124) << "a folder of its own runs: " << elsewhere.err;
+
+  // Once the first copy is gone the folder is free, and the refused write never happened.
+  Result after = Script("expect /prefs/test.coins == 0\nstate\n");
+  EXPECT_EQ(after.code, 1) << after.err;
+  ASSERT_EQ(after.States().size(), 1u);
+  EXPECT_FALSE(after.States()[0]["prefs"].contains("test.coins"));
 }
 
 TEST_F(SoccerRun, CrashExitsThree) {

@@ -30,6 +30,16 @@ TEST(ScriptParse, RefusesBadLinesWithTheirNumber) {
       {"autoplay maybe", "on or off"},
       {"state now", "usage: state"},
       {"click \"Canvas/Play", "unterminated"},
+      // Numbers the runner cannot turn into frames or pixels.
+      {"wait 1e300", "seconds out of range"},
+      {"wait 1e400", "seconds must be a number"},
+      {"hold shoot 1e10", "seconds out of range"},
+      {"keyhold Space 2e9", "seconds out of range"},
+      {"until /frame >= 10 1e300", "seconds out of range"},
+      {"swipe 0 0 10 10 1e300", "seconds out of range"},
+      {"swipe 0 0 1e300 10 0.2", "a coordinate out of range"},
+      {"tap 1e7 5", "x out of range"},
+      {"touch down 5 -1e300", "y out of range"},
   };
   for (auto [line, message] : cases) {
     SCOPED_TRACE(line);
@@ -40,6 +50,18 @@ TEST(ScriptParse, RefusesBadLinesWithTheirNumber) {
     EXPECT_EQ(e.line, 4);
     EXPECT_NE(e.message.find(message), std::string::npos) << e.message;
   }
+}
+
+// A line of a million words is read once: it is refused with its number
+// instead of stalling the run before it starts.
+TEST(ScriptParse, HugeLineIsRefusedWithItsNumber) {
+  std::string line = "wait";
+  for (int i = 0; i < 1000000; ++i) line += " 1";
+  Script s;
+  ScriptError e;
+  ASSERT_FALSE(ParseScript("frames 1\n" + line + "\n", s, e));
+  EXPECT_EQ(e.line, 2);
+  EXPECT_NE(e.message.find("usage: wait"), std::string::npos) << e.message;
 }
 
 TEST(ScriptParse, SplitsWordsQuotesAndComments) {
