@@ -22,17 +22,16 @@
 #include "engine/audio/AudioCapture.h"
 #include "engine/automation/Autoplay.h"
 #include "engine/automation/CrashGuard.h"
+#include "engine/automation/ModuleInstaller.h"
 #include "engine/automation/Runner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/input/VirtualControls.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsModule.h"
 #include "engine/render/GraphicsDevice.h"
 #include "game/GameMain.h"
 
@@ -63,6 +62,7 @@ int RunWindowed(const RunOptions& o, bool seeded) {
     auto engine = std::make_unique<Engine>();
     engine->headless = false;
     Application::isHeadless = false;
+    InstallModules(*engine);
     if (!GraphicsDevice::Open(false)) {
       std::fprintf(stderr, "soccer: the game window could not be opened (no display?); "
                            "automation runs use --headless --script FILE\n");
@@ -71,8 +71,6 @@ int RunWindowed(const RunOptions& o, bool seeded) {
       SDL_Quit();
       return automation::kExitFatal;
     }
-    engine->GetModule<PrefsModule>();
-    engine->GetModule<VirtualControls>();
     game::Install(*engine);
 
     int first = o.firstScene.empty() ? game::FirstScene() : automation::ResolveScene(engine->scenes, o.firstScene);

@@ -1,15 +1,6 @@
 #include "game/GameMain.h"
 
-#include "engine/animation/AnimationSystem.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/input/VirtualControls.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/prefs/PrefsModule.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/UiSystem.h"
 #include "game/assets/Textures.h"
 #include "game/assets/sound/SoundKit.h"
 #include "game/match/Score.h"
@@ -21,17 +12,6 @@
 namespace game {
 
 void Install(eng::Engine& engine) {
-  // Every module the frame runs, created up front so none joins mid-frame.
-  engine.GetModule<eng::Input>();
-  engine.GetModule<eng::ui::UiSystem>();
-  engine.GetModule<eng::VirtualControls>();
-  engine.GetModule<eng::PhysicsWorld>();
-  engine.GetModule<eng::AnimationSystem>();
-  engine.GetModule<eng::Tweens>();
-  engine.GetModule<eng::AudioMixer>();
-  engine.GetModule<eng::AudioSystem>();
-  engine.GetModule<eng::PrefsModule>();
-
   RegisterArtKit();
   RegisterSoundKit();
   // The record holds the saved values from the start, so a run that begins in

@@ -1,6 +1,7 @@
 #pragma once
 // The game's entry into the engine: registers the build list of scenes, the
-// static records the automation state shows, and the autoplay bot.
+// static records the automation state shows, and the autoplay bot. The engine's
+// modules are installed before it (eng::InstallModules).
 namespace eng {
 class Engine;
 }

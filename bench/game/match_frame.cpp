@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/automation/Autoplay.h"
+#include "engine/automation/ModuleInstaller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,7 @@ void BM_MatchFrame(benchmark::State& state) {
   eng::PlayerPrefs::SetInt("is_match_start", 1);
   eng::PlayerPrefs::SetInt("flag_oplayer_no", 5);
   eng::Random::InitState(1);
+  eng::InstallModules(engine);
   game::Install(engine);
   engine.scenes.LoadScene("GamePlay");
   engine.Frame(1.0f / 60);

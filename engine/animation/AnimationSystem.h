@@ -15,6 +15,7 @@ class Animator;
 
 class AnimationSystem : public Module {
  public:
+  ModuleSlot Slot() const override { return ModuleSlot::Animation; }
   void Animate(float dt) override;
   void ComponentDestroyed(Component* c) override;
 

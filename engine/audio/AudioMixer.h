@@ -31,7 +31,7 @@ class AudioMixer : public Module {
   // Starts with "Master" and, under it, "Music" and "SFX"; the parameters
   // "MasterVol", "MusicVol" and "SFXVol" drive their volumes.
   AudioMixer();
-  int Order() const override { return 890; }
+  ModuleSlot Slot() const override { return ModuleSlot::AudioMixer; }
 
   AudioMixerGroup* master() { return groups_.front().get(); }
   // Adds a group under `parent` (Master when null or not found). Adding a name

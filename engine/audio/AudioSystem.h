@@ -34,7 +34,7 @@ class AudioSystem : public Module {
 
   AudioSystem();
   ~AudioSystem() override;
-  int Order() const override { return 900; }
+  ModuleSlot Slot() const override { return ModuleSlot::Audio; }
   void EndFrame() override;
 
   // Mixes `frames` frames of every enrolled source into `out` (interleaved

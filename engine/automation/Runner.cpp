@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioCapture.h"
 #include "engine/automation/Autoplay.h"
+#include "engine/automation/ModuleInstaller.h"
 #include "engine/automation/StateQuery.h"
 #include "engine/core/Bindings.h"
 #include "engine/core/Engine.h"
@@ -23,7 +24,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsModule.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/UiQuery.h"
@@ -238,9 +238,8 @@ int RunHeadless(const RunOptions& options, const InstallFn& install) {
     auto engine = std::make_unique<Engine>();
     engine->headless = true;
     Application::isHeadless = true;
+    InstallModules(*engine);
     GraphicsDevice::Open(true);  // screenshots draw off-screen on demand
-    engine->GetModule<PrefsModule>();
-    engine->GetModule<VirtualControls>();
     if (install) install(*engine);
 
     int first = -1;

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cassert>
 #include <unordered_set>
 
 #include "engine/core/GameObject.h"
@@ -20,7 +19,7 @@ bool g_stopRunning = false;
 }  // namespace
 
 Engine::Engine() {
-  assert(!g_current && "only one engine at a time");
+  ENG_ASSERT(!g_current, "two engines: an engine already exists, and only one runs at a time");
   g_current = this;
   Time::Reset();
 }
@@ -31,8 +30,12 @@ Engine::~Engine() {
     if (r.handle) r.handle.destroy();
   routines_.clear();
   timedCalls_.clear();
-  // Modules go in reverse order of creation-by-order so higher layers leave first.
-  for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
+  // Modules leave in reverse table order, so the later rows (drawing, sound)
+  // go before the ones they stand on. None may be created from here on.
+  shuttingDown_ = true;
+  ModuleList order = moduleList_;
+  moduleList_ = std::make_shared<const std::vector<Module*>>();
+  for (auto it = order->rbegin(); it != order->rend(); ++it) {
     for (auto& [t, m] : modules_)
       if (m.get() == *it) {
         m.reset();
@@ -44,7 +47,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() {
-  assert(g_current && "no engine");
+  ENG_ASSERT(g_current, "no engine: objects, components and modules need an engine to exist first");
   return *g_current;
 }
 
@@ -53,9 +56,14 @@ bool Engine::Exists() { return g_current != nullptr; }
 void Engine::AddModule(std::type_index t, std::unique_ptr<Module> m) {
   Module* raw = m.get();
   modules_[t] = std::move(m);
-  auto pos = std::upper_bound(moduleOrder_.begin(), moduleOrder_.end(), raw,
-                              [](Module* a, Module* b) { return a->Order() < b->Order(); });
-  moduleOrder_.insert(pos, raw);
+  // A new list, never the old one changed: a phase walking the old list goes on
+  // safely, and the new module joins from the next phase. Same rows keep
+  // creation order.
+  auto list = std::make_shared<std::vector<Module*>>(*moduleList_);
+  auto pos = std::upper_bound(list->begin(), list->end(), raw,
+                              [](Module* a, Module* b) { return a->Slot() < b->Slot(); });
+  list->insert(pos, raw);
+  moduleList_ = std::move(list);
 }
 
 // ---------------------------------------------------------------------------
@@ -73,10 +81,10 @@ void Engine::ForEachActive(F f) {
 
 void Engine::Frame(float unscaledDt) {
   ++Time::frameCount;
-  auto modules = moduleOrder_;
 
   // 1. Input and platform events.
-  for (Module* m : modules) m->BeginFrame();
+  ModuleList modules = moduleList_;
+  for (Module* m : *modules) m->BeginFrame();
 
   // 2. Time.
   float gameDt = std::min(unscaledDt, Time::maximumDeltaTime) * std::max(0.0f, Time::timeScale);
@@ -97,7 +105,8 @@ void Engine::Frame(float unscaledDt) {
     Time::fixedTime += step;
     StartPending();
     ForEachActive([](Component* c) { c->FixedUpdate(); });
-    for (Module* m : moduleOrder_) m->FixedStep(float(step));
+    modules = moduleList_;
+    for (Module* m : *modules) m->FixedStep(float(step));
     Time::inFixedStep = false;
   }
   if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
@@ -112,15 +121,17 @@ void Engine::Frame(float unscaledDt) {
   RunRoutines(false);
 
   // 6. Animation and the IK pass.
-  modules = moduleOrder_;
-  for (Module* m : modules) m->Animate(gameDt);
+  modules = moduleList_;
+  for (Module* m : *modules) m->Animate(gameDt);
 
   // 7. LateUpdate.
   ForEachActive([](Component* c) { c->LateUpdate(); });
 
   // 8. Draw.
-  if (!headless)
-    for (Module* m : modules) m->Render();
+  if (!headless) {
+    modules = moduleList_;
+    for (Module* m : *modules) m->Render();
+  }
 
   // 9. End of frame.
   RunRoutines(true);
@@ -136,7 +147,8 @@ void Engine::Frame(float unscaledDt) {
   RemoveDestroyed();
   scenes.AdvanceAsync();
   scenes.EndOfFrame(*this);
-  for (Module* m : moduleOrder_) m->EndFrame();
+  modules = moduleList_;
+  for (Module* m : *modules) m->EndFrame();
 }
 
 void Engine::StartPending() {
@@ -168,11 +180,8 @@ void Engine::Register(Component* c) {
   componentOrder_.push_back(c);
 }
 
-void Engine::RefreshActivation(GameObject* go) {
-  if (building_ > 0) {
-    pendingActivation_.push_back(go);
-    return;
-  }
+void Engine::ApplyActivation(GameObject* go) {
+  if (go->destroyed_) return;
   bool active = go->activeInHierarchy();
   auto& comps = go->components_;
   for (size_t i = 0; i < comps.size(); ++i) {
@@ -185,45 +194,35 @@ void Engine::RefreshActivation(GameObject* go) {
       active = go->activeInHierarchy();
     }
     bool want = active && c->enabled_;
-    if (want != c->enableState_) {
-      c->enableState_ = want;
-      if (want) {
-        c->OnEnable();
-      } else {
-        c->OnDisable();
-        if (!active) StopRoutines(c);
-      }
+    if (want == c->enableState_) continue;
+    c->enableState_ = want;
+    if (want) {
+      c->OnEnable();
+    } else {
+      c->OnDisable();
+      if (!active) StopRoutines(c);
     }
   }
+}
+
+void Engine::RefreshActivation(GameObject* go) {
+  if (building_ > 0) {
+    pendingActivation_.push_back(go);
+    return;
+  }
+  ApplyActivation(go);
   auto children = go->transform.children();
   for (Transform* t : children) RefreshActivation(t->gameObject);
 }
 
 void Engine::EndBuild() {
+  ENG_ASSERT(building_ > 0, "EndBuild without a matching BeginBuild");
   if (--building_ > 0) return;
   if (pendingActivation_.empty()) return;
   pendingActivation_.clear();
-  // Wake everything in creation order; the refresh is idempotent.
-  for (size_t i = 0; i < objectOrder_.size(); ++i) {
-    GameObject* go = objectOrder_[i];
-    if (go->destroyed_) continue;
-    bool active = go->activeInHierarchy();
-    auto& comps = go->components_;
-    for (size_t k = 0; k < comps.size(); ++k) {
-      Component* c = comps[k].get();
-      if (c->destroyed_) continue;
-      if (active && !c->awoken_) {
-        c->awoken_ = true;
-        c->Awake();
-        active = go->activeInHierarchy();
-      }
-      bool want = active && c->enabled_ && !go->destroyed_;
-      if (want != c->enableState_) {
-        c->enableState_ = want;
-        want ? c->OnEnable() : c->OnDisable();
-      }
-    }
-  }
+  // Everything in creation order, so parents wake before their children; the
+  // step does nothing to an object already in its wanted state.
+  for (size_t i = 0; i < objectOrder_.size(); ++i) ApplyActivation(objectOrder_[i]);
 }
 
 void Engine::MarkDestroy(GameObject* go, float delay) {
@@ -263,7 +262,8 @@ void Engine::RemoveDestroyed() {
     if (c->awoken_) c->OnDestroy();
     StopRoutines(c);
     CancelTimedCalls(c, nullptr);
-    for (Module* m : moduleOrder_) m->ComponentDestroyed(c);
+    ModuleList modules = moduleList_;
+    for (Module* m : *modules) m->ComponentDestroyed(c);
   }
   // Callbacks may have destroyed more: those go next frame (needsCleanup_ set again).
   std::unordered_set<Component*> gone(dying.begin(), dying.end());
@@ -280,7 +280,8 @@ void Engine::RemoveDestroyed() {
       needsCleanup_ = true;
       continue;
     }
-    for (Module* m : moduleOrder_) m->ObjectDestroyed(go);
+    ModuleList modules = moduleList_;
+    for (Module* m : *modules) m->ObjectDestroyed(go);
   }
   // Drop destroyed components of live objects.
   for (GameObject* go : objectOrder_)
@@ -313,13 +314,13 @@ void Engine::DestroyScene() {
 }
 
 void Engine::NotifySceneWillUnload() {
-  auto modules = moduleOrder_;
-  for (Module* m : modules) m->SceneWillUnload();
+  ModuleList modules = moduleList_;
+  for (Module* m : *modules) m->SceneWillUnload();
 }
 
 void Engine::NotifySceneLoaded() {
-  auto modules = moduleOrder_;
-  for (Module* m : modules) m->SceneLoaded();
+  ModuleList modules = moduleList_;
+  for (Module* m : *modules) m->SceneLoaded();
 }
 
 void Engine::DestroyEverything() {

@@ -14,7 +14,8 @@
 //  7. LateUpdate.  8. Modules' Render (skipped headless).
 //  9. End of frame: end-of-frame routines resume, destroys happen, a requested
 //     scene load happens, modules' EndFrame.
-// Within a phase, components run in creation order.
+// Within a phase, components run in creation order and modules in the order
+// of the module table (ModuleSlot.h).
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
@@ -24,6 +25,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Assert.h"
+#include "engine/core/ModuleSlot.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
@@ -34,13 +37,14 @@ class Component;
 class GameObject;
 class Transform;
 
-// A platform service plugged into the frame. Modules are created on first use
-// through Engine::GetModule<T>() and live as long as the engine.
+// A platform service plugged into the frame. The start-up installs every
+// engine module up front (eng::InstallModules); others are created on first use
+// through Engine::GetModule<T>(). All live as long as the engine.
 class Module {
  public:
   virtual ~Module() = default;
-  // Lower runs first within each hook.
-  virtual int Order() const { return 0; }
+  // The module's row in the frame's module table (ModuleSlot.h).
+  virtual ModuleSlot Slot() const { return ModuleSlot::Other; }
   virtual void BeginFrame() {}
   virtual void FixedStep(float step) {}
   virtual void Animate(float dt) {}
@@ -67,17 +71,23 @@ class Engine {
   bool quitRequested = false;
   SceneManager scenes;
 
+  // The module of type M, created on first use. A module made during a frame
+  // joins the frame from its next phase: each phase walks the module list it
+  // started with, and a new module replaces the list rather than changing it.
   template <class M>
   M& GetModule() {
     auto it = modules_.find(typeid(M));
     if (it != modules_.end()) return *static_cast<M*>(it->second.get());
+    ENG_ASSERT(!shuttingDown_, "module {} asked for while the engine shuts its modules down", typeid(M).name());
     auto m = std::make_unique<M>();
     M* raw = m.get();
     AddModule(typeid(M), std::move(m));
     return *raw;
   }
-  // Every module, lowest Order first (a screen capture runs their Render hooks).
-  const std::vector<Module*>& Modules() const { return moduleOrder_; }
+  // Every module in table order, as a list that stays as it is (a screen
+  // capture runs their Render hooks).
+  using ModuleList = std::shared_ptr<const std::vector<Module*>>;
+  ModuleList Modules() const { return moduleList_; }
   template <class M>
   M* FindModule() {
     auto it = modules_.find(typeid(M));
@@ -148,6 +158,10 @@ class Engine {
   bool Resume(RoutineEntry& e);
   bool WaitOver(const RoutineWait& w, bool endOfFrame) const;
   void RemoveDestroyed();
+  // The lifecycle rule for one object: Awake on first activation, OnEnable or
+  // OnDisable as its components' wanted state changes, routines stopped when it
+  // goes inactive. Scene builds and activity changes both go through it.
+  void ApplyActivation(GameObject* go);
   template <class F>
   void ForEachActive(F f);
 
@@ -155,7 +169,7 @@ class Engine {
   std::vector<GameObject*> objectOrder_;
   std::vector<Component*> componentOrder_;
   std::map<std::type_index, std::unique_ptr<Module>> modules_;
-  std::vector<Module*> moduleOrder_;
+  ModuleList moduleList_ = std::make_shared<const std::vector<Module*>>();
   std::vector<TimedCall> timedCalls_;
   std::vector<RoutineEntry> routines_;
   std::vector<std::pair<GameObject*, double>> delayedDestroys_;
@@ -166,6 +180,7 @@ class Engine {
   RoutineId nextRoutine_ = 0;
   int building_ = 0;
   bool needsCleanup_ = false;
+  bool shuttingDown_ = false;
 };
 
 }  // namespace eng

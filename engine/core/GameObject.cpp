@@ -44,6 +44,7 @@ bool GameObject::SendMessage(const std::string& method) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
+  ENG_ASSERT(!destroyed_, "component added to '{}', an object already destroyed", name);
   c->gameObject = this;
   c->transform = &transform;
   Component* raw = c.get();

@@ -21,7 +21,7 @@ class Gamepad : public Module {
  public:
   Gamepad();
   ~Gamepad() override;
-  int Order() const override { return -95; }
+  ModuleSlot Slot() const override { return ModuleSlot::Gamepad; }
   void BeginFrame() override;
 
   // Controllers seen (plugged in, or sending input) and not yet removed.

@@ -39,7 +39,7 @@ class Input : public Module {
  public:
   Input();
   ~Input() override;
-  int Order() const override { return -90; }
+  ModuleSlot Slot() const override { return ModuleSlot::Input; }
   void BeginFrame() override;
 
   // Keys by name, as SDL names them ("Escape", "Q", "Space", "Left", "F11").

@@ -17,8 +17,8 @@ class VirtualControls : public Module {
  public:
   // Also makes sure Input and the Gamepad module exist, since both feed it.
   VirtualControls();
-  // After Input (-90) and after the UI has read the pointer (-85).
-  int Order() const override { return -80; }
+  // After Input and after the UI has read the pointer.
+  ModuleSlot Slot() const override { return ModuleSlot::VirtualControls; }
   void BeginFrame() override;
 
   static float GetAxis(const std::string& name);

@@ -30,6 +30,7 @@ class PhysicsWorld : public Module {
  public:
   PhysicsWorld();
   ~PhysicsWorld() override;
+  ModuleSlot Slot() const override { return ModuleSlot::Physics; }
 
   Vec3 gravity{0, -9.81f, 0};
 

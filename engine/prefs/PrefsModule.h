@@ -14,6 +14,7 @@ class PrefsModule : public Module {
  public:
   PrefsModule();
   ~PrefsModule() override;  // saves
+  ModuleSlot Slot() const override { return ModuleSlot::Prefs; }
   void SceneWillUnload() override;  // saves
   void EndFrame() override;         // commits what the frame wrote
 };

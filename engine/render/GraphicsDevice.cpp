@@ -60,6 +60,8 @@ GraphicsDevice* GraphicsDevice::Current() {
 
 bool GraphicsDevice::Open(bool headless) {
   Engine& engine = Engine::Get();
+  // The drawing modules come from the module installer; a device opened on its
+  // own (the drawing tests) still gets the passes it presents.
   GraphicsDevice& d = engine.GetModule<GraphicsDevice>();
   engine.GetModule<Renderer>();
   engine.GetModule<OverlayPass>();
@@ -269,8 +271,8 @@ bool GraphicsDevice::DrawOffscreen(std::string* error) {
   // Quads submitted outside the Render hooks stay for the frame's own drawing.
   std::vector<Quad2D> pending = Overlay2D::Pending();
   capturing_ = true;
-  auto modules = Engine::Get().Modules();
-  for (Module* m : modules) m->Render();
+  Engine::ModuleList modules = Engine::Get().Modules();
+  for (Module* m : *modules) m->Render();
   capturing_ = false;
   Overlay2D::Pending() = std::move(pending);
   return true;

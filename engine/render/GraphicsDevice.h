@@ -34,7 +34,7 @@ class GraphicsDevice : public Module {
  public:
   GraphicsDevice();
   ~GraphicsDevice() override;
-  int Order() const override { return -100; }
+  ModuleSlot Slot() const override { return ModuleSlot::Window; }
 
   // Opens the window (headless = false; sets Engine::headless and
   // Application::isHeadless to false) or prepares the off-screen context

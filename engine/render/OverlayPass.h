@@ -1,6 +1,6 @@
 #pragma once
-// The last drawing step of a frame (Render hook, Order 1000, after the UI's
-// Order 100 hook has submitted its quads): draws every pending Overlay2D quad
+// The last drawing step of a frame (Render hook, the Overlay row of the module
+// table, after the UI's drawing row has submitted its quads): draws every pending Overlay2D quad
 // over the scene in submission order, batched (a change of texture or clip
 // rectangle starts a new batch), alpha blended, then clears them and, in a
 // window, presents the frame.
@@ -14,7 +14,7 @@ namespace eng {
 
 class OverlayPass : public Module {
  public:
-  int Order() const override { return 1000; }
+  ModuleSlot Slot() const override { return ModuleSlot::Overlay; }
   void BeginFrame() override;
   void Render() override;
 

@@ -33,7 +33,7 @@ class Renderer : public Module {
  public:
   Renderer();
   ~Renderer() override;
-  int Order() const override { return 0; }
+  ModuleSlot Slot() const override { return ModuleSlot::Scene; }
   void Render() override;
 
   struct Stats {

@@ -15,6 +15,7 @@ class Tweens : public Module {
  public:
   Tweens();
   ~Tweens() override;
+  ModuleSlot Slot() const override { return ModuleSlot::Tweens; }
   void Animate(float dt) override;
 
   void Add(std::shared_ptr<TweenState> t);

@@ -14,11 +14,11 @@ namespace eng::ui {
 
 namespace {
 // Submits the widgets' quads in the Render phase, after the cameras have drawn
-// and before the overlay pass draws the quads (a module has one Order for all
+// and before the overlay pass draws the quads (a module has one row of the module table for all
 // its hooks, and the pointer must be read much earlier in the frame).
 class UiRenderPass : public Module {
  public:
-  int Order() const override { return 100; }
+  ModuleSlot Slot() const override { return ModuleSlot::UiDrawing; }
   void Render() override {
     if (auto* ui = Engine::Get().FindModule<UiSystem>()) Overlay2D::Submit(ui->BuildDrawList());
   }

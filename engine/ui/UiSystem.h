@@ -34,7 +34,7 @@ class InputField;
 class UiSystem : public Module {
  public:
   UiSystem();
-  int Order() const override { return -85; }
+  ModuleSlot Slot() const override { return ModuleSlot::UiPointer; }
   void BeginFrame() override;
   void SceneWillUnload() override;
   void ComponentDestroyed(Component* c) override;

@@ -1,11 +1,14 @@
 // The frame order and component lifecycle every game component relies on.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
 using namespace eng;
@@ -143,5 +146,121 @@ TEST_F(LifecycleTest, BackgroundLoadHoldsAtNineTenthsUntilAllowed) {
   EXPECT_NE(GameObject::Find("big"), nullptr);
   EXPECT_EQ(prepared, 4);
 }
+
+// The activation rule is one step, whether a change happens during a scene
+// build (applied when the build ends) or at once.
+struct Change {
+  const char* name;
+  std::function<void()> arrange;  // before the change, outside a build
+  std::function<void()> change;
+};
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+
+class ActivationPaths : public LifecycleTest, public ::testing::WithParamInterface<Change> {
+ protected:
+  std::vector<std::string> Run(bool inBuild) {
+    for (GameObject* go : engine.AllObjects()) GameObject::Destroy(go);
+    engine.Frame(0.001f);
+    GetParam().arrange();
+    g_calls.clear();
+    if (inBuild) engine.BeginBuild();
+    GetParam().change();
+    if (inBuild) engine.EndBuild();
+    return g_calls;
+  }
+};
+
+struct SelfDestroying : Recorder {
+  SelfDestroying() : Recorder("s") {}
+  void Awake() override {
+    Recorder::Awake();
+    GameObject::Destroy(this);
+  }
+};
+
+TEST_P(ActivationPaths, BuildAndDirectChangesRunTheSameCallbacks) {
+  std::vector<std::string> direct = Run(false);
+  std::vector<std::string> built = Run(true);
+  EXPECT_EQ(built, direct);
+  EXPECT_FALSE(direct.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ActivationPaths,
+    ::testing::Values(
+        Change{"ParentActivatesAChild",
+               [] {
+                 auto* p = GameObject::Create("p");
+                 p->SetActive(false);
+                 GameObject::Create("c", &p->transform)->AddComponent<Recorder>("c");
+               },
+               [] {
+                 for (GameObject* go : Engine::Get().AllObjects())  // Find skips inactive objects
+                   if (go->name == "p") go->SetActive(true);
+               }},
+        Change{"ParentDeactivatesAChild",
+               [] {
+                 auto* p = GameObject::Create("p");
+                 GameObject::Create("c", &p->transform)->AddComponent<Recorder>("c");
+               },
+               [] { GameObject::Find("p")->SetActive(false); }},
+        Change{"ComponentDestroyedInItsAwake",
+               [] { GameObject::Create("a"); },
+               [] { GameObject::Find("a")->AddComponent<SelfDestroying>(); }},
+        Change{"DisabledComponentUnderAnActivatedParent",
+               [] {
+                 auto* p = GameObject::Create("p");
+                 p->SetActive(false);
+                 auto* c = GameObject::Create("c", &p->transform);
+                 c->AddComponent<Recorder>("on");
+                 c->AddComponent<Recorder>("off")->SetEnabled(false);
+               },
+               [] {
+                 for (GameObject* go : Engine::Get().AllObjects())
+                   if (go->name == "p") go->SetActive(true);
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A routine ends the moment its object goes inactive, in either path, so
+// switching the object back on in the same frame does not resume it.
+class RoutinesOnDeactivation : public LifecycleTest, public ::testing::WithParamInterface<bool> {};
+
+struct Looping : Component {
+  int ticks = 0;
+  bool ended = false;  // set when a routine's frame is destroyed
+  struct Guard {
+    bool& flag;
+    ~Guard() { flag = true; }
+  };
+  void OnEnable() override { StartCoroutine(Loop()); }
+  Routine Loop() {
+    Guard g{ended};
+    for (;;) {
+      ++ticks;
+      co_await NextFrame();
+    }
+  }
+};
+
+TEST_P(RoutinesOnDeactivation, RoutinesStopWhenTheObjectGoesInactiveInEitherPath) {
+  auto* go = GameObject::Create("loop");
+  auto* c = go->AddComponent<Looping>();
+  go->SetActive(false);
+  go->SetActive(true);  // a fresh routine; the first one must be gone
+  c->ended = false;
+  engine.Frame(0.001f);
+  const bool inBuild = GetParam();
+  if (inBuild) engine.BeginBuild();
+  go->SetActive(false);
+  if (inBuild) engine.EndBuild();
+  EXPECT_TRUE(c->ended);
+  int ticks = c->ticks;
+  engine.Frame(0.001f);
+  EXPECT_EQ(c->ticks, ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RoutinesOnDeactivation, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "SceneBuild" : "Direct"; });
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_F(RenderTest, TransparentMaterialsBlendBackToFront) {
 }
 
 struct FakeUi : Module {
-  int Order() const override { return 100; }
+  ModuleSlot Slot() const override { return ModuleSlot::UiDrawing; }
   void Render() override {
     Quad2D q;
     q.min = {10, 5};

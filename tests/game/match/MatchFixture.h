@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/automation/Autoplay.h"
+#include "engine/automation/ModuleInstaller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,7 @@ class MatchFixture : public ::testing::Test {
     game::Launch::QuickMatch(0, 5);  // what the main menu writes when it starts a quick match
     BeforeInstall();
     engine.headless = true;
+    eng::InstallModules(engine);
     game::Install(engine);
     eng::log::ClearRecent();
     engine.scenes.LoadScene("GamePlay");
