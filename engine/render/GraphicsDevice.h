@@ -4,15 +4,15 @@
 // Screen::height.
 //
 // Windowed: an SDL2 window (landscape, resizable, title "Soccer", vsync),
-// OpenGL 3.3 core. Each frame's BeginFrame (Order -100) polls SDL events and
+// OpenGL 3.3 core. Each frame's BeginFrame (Window row) polls SDL events and
 // raises Application::platformEvent for every one (input reads keys, mouse,
 // touches from there); it handles these itself: window close ->
 // Application::Quit(); focus lost or minimised -> Application::RaisePause(true),
 // focus back or restored -> RaisePause(false); resize -> Screen::width/height;
 // F11 -> full screen on/off. The frame is drawn in the engine's Render phase:
-// this device binds the window (Render, Order -100), the Renderer draws the
-// cameras (0), the UI submits its quads (100), the OverlayPass draws them and
-// presents (1000).
+// this device binds the window, the Renderer draws the cameras, the UI
+// submits its quads, the OverlayPass draws them and presents: the rows Window,
+// Scene, UiDrawing and Overlay of the module table, in that order.
 //
 // Headless: nothing is drawn during frames. The context (SDL's offscreen video
 // driver, which gives GL through EGL; raw EGL surfaceless when that fails) is

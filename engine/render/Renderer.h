@@ -1,9 +1,9 @@
 #pragma once
 // The 3D pass: draws every enabled camera, lowest depth first, into the
 // current target (the window, or the off-screen frame of a capture). Its
-// Render hook runs at Order 0, after the GraphicsDevice (-100) has chosen the
-// target and before the UI (100) submits its quads; the OverlayPass (1000)
-// then draws those over the scene and presents the frame.
+// Render hook runs in the Scene row of the module table, after the
+// GraphicsDevice (Window row) has chosen the target and before the UI
+// (UiDrawing row) submits its quads; the OverlayPass (Overlay row) then draws those over the scene and presents the frame.
 //
 // Per camera: clear (solid colour, depth or nothing), opaque meshes sorted by
 // shader, texture and mesh and drawn as instanced batches (skinned figures

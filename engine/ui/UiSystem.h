@@ -1,8 +1,8 @@
 #pragma once
 // The user-interface module. Each frame, after Input has computed its edges
-// and before VirtualControls combines its sources (BeginFrame, Order -85), it
+// and before VirtualControls combines its sources (BeginFrame, the UiPointer row of the module table), it
 // reads the pointer (the mouse, or every touch at once) and routes presses to
-// widgets. At drawing time a companion module (Render, Order 100: after the
+// widgets. At drawing time a companion module (Render, the UiDrawing row: after the
 // cameras, before the overlay pass draws) submits one Overlay2D quad list for
 // every visible widget.
 //
