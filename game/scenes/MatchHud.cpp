@@ -17,6 +17,7 @@
 #include "game/match/Sphere.h"
 #include "game/matchflow/Next_half.h"
 #include "game/matchflow/PauseScript.h"
+#include "game/scenes/UiKit.h"
 
 namespace game {
 
@@ -25,6 +26,13 @@ using eng::GameObject;
 using eng::Transform;
 using eng::Vec2;
 namespace ui = eng::ui;
+using uikit::Box;
+using uikit::Button;
+using uikit::CodeTable;
+using uikit::Flag;
+using uikit::FlagTable;
+using uikit::Label;
+using uikit::NameTable;
 
 namespace {
 
@@ -70,47 +78,6 @@ std::vector<std::shared_ptr<eng::Texture>> ShotBarTextures() {
   return out;
 }
 
-ui::Text* Label(Transform* parent, const std::string& name, const std::string& text, float size, Vec2 anchor,
-                Vec2 pos, Vec2 box, Color color = Color::White()) {
-  ui::Text* t = ui::Text::Create(parent, name, text, size, color);
-  ui::RectTransform::Of(t->gameObject)->SetRect(anchor, pos, box);
-  t->outlineWidth = 2;
-  t->outlineColor = Color(0, 0, 0, 0.8f);
-  return t;
-}
-
-ui::Image* Flag(Transform* parent, const std::string& name, int team, Vec2 anchor, Vec2 pos, Vec2 size) {
-  ui::Image* img = ui::Image::Create(parent, name, Color::White(), size);
-  ui::RectTransform::Of(img->gameObject)->SetRect(anchor, pos, size);
-  img->SetPicture("Flags/" + std::to_string(team));
-  img->preserveAspect = true;
-  return img;
-}
-
-ui::Button* Btn(Transform* parent, const std::string& name, const std::string& label, const std::string& op,
-                Vec2 anchor, Vec2 pos, Vec2 size = {320, 96}) {
-  ui::Button* b = ui::Button::Create(parent, name, label, op);
-  ui::RectTransform::Of(b->gameObject)->SetRect(anchor, pos, size);
-  return b;
-}
-
-ui::Image* Box(Transform* parent, const std::string& name, Color c, Vec2 anchor, Vec2 pos, Vec2 size) {
-  ui::Image* img = ui::Image::Create(parent, name, c, size);
-  ui::RectTransform::Of(img->gameObject)->SetRect(anchor, pos, size);
-  return img;
-}
-
-std::vector<std::string> FlagTable() {
-  std::vector<std::string> t;
-  for (int i = 0; i < kTeamCount; ++i) t.push_back("Flags/" + std::to_string(i));
-  return t;
-}
-std::vector<std::string> NameTable() {
-  std::vector<std::string> t;
-  for (int i = 0; i < kTeamCount; ++i) t.push_back(TeamName(i));
-  return t;
-}
-
 // A results header: both flags and names with the score between them.
 void Header(Transform* panel, Next_half* nh, int userTeam, int computerTeam, float y) {
   nh->Player_flage = Flag(panel, "PlayerFlag", userTeam, {0.5f, 0.5f}, {-420, y}, {200, 125});
@@ -149,7 +116,7 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   pause->text_oplayer = Label(H, "RightName", TeamCode(computerTeam), 40, {0.5f, 1}, {255, -20}, {170, 70});
   pause->sp_oflage = Flag(H, "RightFlag", computerTeam, {0.5f, 1}, {390, -20}, {96, 60});
   // Team codes on the bar; the full names appear on the panels.
-  for (int i = 0; i < kTeamCount; ++i) pause->short_names.push_back(TeamCode(i));
+  pause->short_names = CodeTable();
 
   // Shot-power bar above the controls.
   ui::Image* bar = Box(H, "ShotPower", Color(1, 1, 1, 0), {0.5f, 0}, {0, 40}, {420, 52});
@@ -174,9 +141,9 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   pause->p.oppent_txt = Label(P, "OpponentName", TeamName(computerTeam), 40, {0.5f, 0.5f}, {420, 50}, {360, 60});
   pause->p.PlayerScore = Label(P, "PlayerScore", "0", 110, {0.5f, 0.5f}, {-110, 150}, {160, 140});
   pause->p.OPlayerScore = Label(P, "OpponentScore", "0", 110, {0.5f, 0.5f}, {110, 150}, {160, 140});
-  Btn(P, "Resume", "RESUME", "PauseScript.Resume", {0.5f, 0.5f}, {0, -100});
-  Btn(P, "Restart", "RESTART", "PauseScript.Restart", {0.5f, 0.5f}, {-360, -230});
-  Btn(P, "Menu", "MENU", "PauseScript.Menu", {0.5f, 0.5f}, {360, -230});
+  Button(P, "Resume", "RESUME", "PauseScript.Resume", {0.5f, 0.5f}, {0, -100});
+  Button(P, "Restart", "RESTART", "PauseScript.Restart", {0.5f, 0.5f}, {-360, -230});
+  Button(P, "Menu", "MENU", "PauseScript.Menu", {0.5f, 0.5f}, {360, -230});
   pw->gameObject->SetActive(false);
 
   // ---- Half-time panel -----------------------------------------------------------------
@@ -186,7 +153,7 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   auto* htNext = ht->gameObject->AddComponent<Next_half>();
   htNext->stateName = "HalfTimePanel";
   Header(HT, htNext, userTeam, computerTeam, 130);
-  Btn(HT, "Continue", "SECOND HALF", "PauseScript.Next_half", {0.5f, 0.5f}, {0, -220}, {440, 110});
+  Button(HT, "Continue", "SECOND HALF", "PauseScript.Next_half", {0.5f, 0.5f}, {0, -220}, {440, 110});
   h.halfTimePanel = ht->gameObject;
   ht->gameObject->SetActive(false);
   ui::Image* htGlow = Box(root, "HalfTimeEffect", Color(1, 0.85f, 0.3f, 0.18f), {0.5f, 0.5f}, {0, 0}, {1920, 1080});
@@ -213,9 +180,9 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   fail->raycastTarget = false;
   fail->gameObject->SetActive(false);
   endNext->FailEffect = fail->gameObject;
-  endNext->replay_btn = Btn(E, "Replay", "PLAY AGAIN", "PauseScript.Restart", {0.5f, 0.5f}, {-260, -300}, {420, 110})->gameObject;
-  endNext->next_btn = Btn(E, "Next", "NEXT", "PauseScript.Next", {0.5f, 0.5f}, {-260, -300}, {420, 110})->gameObject;
-  Btn(E, "Menu", "MENU", "PauseScript.Menu", {0.5f, 0.5f}, {260, -300}, {420, 110});
+  endNext->replay_btn = Button(E, "Replay", "PLAY AGAIN", "PauseScript.Restart", {0.5f, 0.5f}, {-260, -300}, {420, 110})->gameObject;
+  endNext->next_btn = Button(E, "Next", "NEXT", "PauseScript.Next", {0.5f, 0.5f}, {-260, -300}, {420, 110})->gameObject;
+  Button(E, "Menu", "MENU", "PauseScript.Menu", {0.5f, 0.5f}, {260, -300}, {420, 110});
   h.endPanel = ep->gameObject;
   ep->gameObject->SetActive(false);
 
@@ -225,9 +192,9 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   Transform* R = &overlay->transform;
   Box(R, "Band", Color(0.7f, 0.05f, 0.05f, 0.85f), {0, 1}, {40, -40}, {300, 80});
   Label(R, "Label", "REPLAY", 52, {0, 1}, {40, -40}, {300, 80});
-  Btn(R, "PauseReplay", "II", "ReplayPlayer.Pause", {1, 0}, {-560, 40}, {140, 100});
-  Btn(R, "Replay", "REPLAY", "ReplayPlayer.Replay", {1, 0}, {-330, 40}, {220, 100});
-  Btn(R, "Skip", "SKIP", "ReplayPlayer.SkipReplay", {1, 0}, {-40, 40}, {240, 100});
+  Button(R, "PauseReplay", "II", "ReplayPlayer.Pause", {1, 0}, {-560, 40}, {140, 100});
+  Button(R, "Replay", "REPLAY", "ReplayPlayer.Replay", {1, 0}, {-330, 40}, {220, 100});
+  Button(R, "Skip", "SKIP", "ReplayPlayer.SkipReplay", {1, 0}, {-40, 40}, {240, 100});
   overlay->SetActive(false);
   h.replayOverlay = {overlay};
 
@@ -243,7 +210,7 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   fade->gameObject->SetActive(false);
   h.screenTransition = fade->gameObject;
 
-  h.goalViewSkip = Btn(root, "GoalViewSkip", "SKIP", "replay.skippReplay", {1, 0}, {-40, 40}, {240, 100})->gameObject;
+  h.goalViewSkip = Button(root, "GoalViewSkip", "SKIP", "replay.skippReplay", {1, 0}, {-40, 40}, {240, 100})->gameObject;
   h.goalViewSkip->SetActive(false);
 
   ui::Panel* loading = ui::Panel::Create(root, "LoadingScreen", Color(0, 0, 0, 0.9f));

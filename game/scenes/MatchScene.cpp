@@ -1,6 +1,7 @@
 #include "game/scenes/MatchScene.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -42,6 +43,7 @@
 #include "game/scenes/MatchHud.h"
 #include "game/scenes/MatchSceneData.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/StadiumKit.h"
 #include "game/state/GameValues.h"
 
 namespace game {
@@ -67,120 +69,14 @@ struct End {
   GameObject* flagRight = nullptr;  // corner flag at x = +34
   GameObject* goalKickSpot = nullptr;
   GameObject* keeperCamera = nullptr;
-  std::vector<GameObject*> replayCameras;
+  std::vector<GameObject*> replayCameras{};
 };
-
-void BuildStadium() {
-  eng::RenderSettings::ambientLight = Color(0.46f, 0.48f, 0.52f);
-  GameObject* sun = GameObject::Create("Sun");
-  sun->transform.SetEulerAngles({52, -35, 0});
-  auto* light = sun->AddComponent<eng::Light>();
-  light->intensity = 1.05f;
-  light->color = Color(1.0f, 0.97f, 0.9f);
-
-  // The playing surface: mown grass under the painted lines.
-  GameObject* pitch = Drawn("Pitch", MakePlane(kHalfWidth * 2 + 26, kHalfLength * 2 + 30, {8, 10}, 1),
-                            {Lit(Color::White(), "Textures/grass_0")});
-  pitch->transform.SetPosition({0, kGround - 0.002f, 0});
-  auto lines = kit::Unlit(Color::White(), "Textures/pitch_lines", true);
-  GameObject* lineQuad = Drawn("PitchLines", MakePlane(kHalfWidth * 2 + 0.4f, kHalfLength * 2 + 0.4f), {lines});
-  lineQuad->transform.SetPosition({0, kGround + 0.003f, 0});
-  lineQuad->transform.SetEulerAngles({0, 90, 0});
-  // The ground the ball bounces on.
-  GameObject* ground = kit::SolidBox("Ground", {0, kGround - 0.5f, 0}, {120, 1, 140});
-  ground->tag = "ground";
-  if (auto* c = ground->GetComponent<eng::Collider>()) {
-    c->material.bounciness = 0.45f;
-    c->material.friction = 0.6f;
-  }
-  // Walls behind the boards keep the ball in the stadium.
-  kit::SolidBox("WallEast", {kHalfWidth + 5.5f, 4, 0}, {1, 8, 130});
-  kit::SolidBox("WallWest", {-kHalfWidth - 5.5f, 4, 0}, {1, 8, 130});
-  kit::SolidBox("WallNorth", {0, 4, kHalfLength + 5.5f}, {90, 8, 1});
-  kit::SolidBox("WallSouth", {0, 4, -kHalfLength - 5.5f}, {90, 8, 1});
-
-  // Advertising boards around the pitch: a tall texture of four stacked images.
-  auto boardMesh = MakeAdBoard(6, 0.9f);
-  int b = 0;
-  auto board = [&](Vec3 pos, float yaw) {
-    auto m = Lit(Color::White(), "Textures/adboards");
-    m->mainTextureScale = {1, 0.25f};
-    m->mainTextureOffset = {0, 0.25f * float(b++ % 4)};
-    GameObject* go = Drawn("AdBoard", boardMesh, {m});
-    go->transform.SetPosition(pos);
-    go->transform.SetEulerAngles({0, yaw, 0});
-  };
-  for (float z = -48; z <= 48.1f; z += 6) {
-    board({kHalfWidth + 4.5f, 0, z}, -90);
-    board({-kHalfWidth - 4.5f, 0, z}, 90);
-  }
-  for (float x = -30; x <= 30.1f; x += 6) {
-    if (std::abs(x) < 6) continue;  // behind the goals the boards leave room for the net
-    board({x, 0, kHalfLength + 4.5f}, 180);
-    board({x, 0, -kHalfLength - 4.5f}, 0);
-  }
-  // Stands with the crowd on all four sides.
-  auto standMat = Lit(Color::Rgb8(150, 150, 160));
-  auto crowdMat = Lit(Color::White(), "Textures/crowd");
-  auto stand = [&](Vec3 pos, float yaw, float length) {
-    GameObject* s = Drawn("Stand", MakeStand(length, 12, 0.9f, 0.5f), {standMat, crowdMat});
-    s->transform.SetPosition(pos);
-    s->transform.SetEulerAngles({0, yaw, 0});
-  };
-  // Set back far enough that the close camera behind a corner taker stands in
-  // front of them, between the boards and the first tier.
-  stand({kHalfWidth + 12, 0, 0}, -90, 150);
-  stand({-kHalfWidth - 12, 0, 0}, 90, 150);
-  stand({0, 0, kHalfLength + 14}, 180, 100);
-  stand({0, 0, -kHalfLength - 14}, 0, 100);
-}
 
 void BuildGoal(End& end) {
   const float s = end.sign;
   const float line = s * kHalfLength;
-  GameObject* goal = Drawn(s > 0 ? "GoalComputer" : "GoalUser", MakeGoal(kGoalHalfWidth * 2, kGoalHeight, kGoalDepth),
-                           {Lit(Color::White()), kit::Lit(Color::White(), "Textures/net")});
-  goal->transform.SetPosition({0, kGround, line});
-  goal->transform.SetEulerAngles({0, s > 0 ? 0.0f : 180.0f, 0});
-  if (auto* r = goal->GetComponent<eng::MeshRenderer>(); r && r->materials.size() > 1) {
-    r->materials[1]->SetShader("Transparent/Diffuse");
-    r->materials[1]->doubleSided = true;
-  }
-  // The frame and the net stop the ball.
-  const float top = kGround + kGoalHeight;
-  for (float x : {-kGoalHalfWidth - kPostRadius, kGoalHalfWidth + kPostRadius}) {
-    GameObject* post = GameObject::Create("Post", &goal->transform);
-    post->transform.SetPosition({x, kGround + kGoalHeight / 2, line + s * kPostRadius});
-    auto* cap = post->AddComponent<eng::CapsuleCollider>();
-    cap->radius = kPostRadius;
-    cap->height = kGoalHeight + kPostRadius * 2;
-    cap->material.bounciness = 0.6f;
-    post->tag = "Post";
-  }
-  GameObject* bar = GameObject::Create("Crossbar", &goal->transform);
-  bar->transform.SetPosition({0, top + kPostRadius, line + s * kPostRadius});
-  auto* barCap = bar->AddComponent<eng::CapsuleCollider>();
-  barCap->radius = kPostRadius;
-  barCap->height = kGoalHalfWidth * 2 + kPostRadius * 4;
-  barCap->direction = 0;
-  barCap->material.bounciness = 0.6f;
-  auto net = [&](const char* name, Vec3 c, Vec3 size) {
-    GameObject* n = kit::SolidBox(name, c, size, &goal->transform);
-    n->tag = "Net";
-    if (auto* col = n->GetComponent<eng::Collider>()) col->material.bounciness = 0.05f;
-  };
-  net("NetBack", {0, kGround + kGoalHeight / 2, line + s * (kGoalDepth + 0.1f)}, {kGoalHalfWidth * 2 + 0.4f, kGoalHeight + 0.2f, 0.2f});
-  net("NetTop", {0, top + 0.15f, line + s * kGoalDepth / 2}, {kGoalHalfWidth * 2 + 0.4f, 0.2f, kGoalDepth + 0.2f});
-  net("NetLeft", {-kGoalHalfWidth - 0.2f, kGround + kGoalHeight / 2, line + s * kGoalDepth / 2}, {0.2f, kGoalHeight, kGoalDepth});
-  net("NetRight", {kGoalHalfWidth + 0.2f, kGround + kGoalHeight / 2, line + s * kGoalDepth / 2}, {0.2f, kGoalHeight, kGoalDepth});
-
-  // Corner flags and markers.
-  auto flagMesh = MakeCornerFlag(1.5f);
-  for (float x : {-kHalfWidth, kHalfWidth}) {
-    GameObject* f = Drawn("CornerFlag", flagMesh, {Lit(Color::White()), Lit(Color::Rgb8(250, 210, 20))});
-    f->transform.SetPosition({x, kGround, line});
-    (x < 0 ? end.flagLeft : end.flagRight) = f;
-  }
+  stadium::Goal(s > 0 ? "GoalComputer" : "GoalUser", s);
+  std::tie(end.flagLeft, end.flagRight) = stadium::CornerFlags(line);
   end.goalMouth = Marker(s > 0 ? "goalComputerMouth" : "goalUserMouth", {0, kGround + 1.0f, line});
   end.goalKickSpot = Marker(s > 0 ? "GoalKickSpotComputer" : "GoalKickSpotUser",
                             {0, kGround + kBallRadius, s * kGoalKickSpot}, {0, 0, -s});
@@ -219,78 +115,79 @@ GameObject* MakeBall(GameObject*& shadow, std::vector<GameObject*>& looks) {
   return ball;
 }
 
-}  // namespace
-
-void BuildMatchScene() {
-  RegisterArtKit();
-  eng::Time::fixedDeltaTime = 0.02f;
-  eng::Time::maximumDeltaTime = 1.0f / 3;
-
-  const int userTeam = CheckedIndex(eng::PlayerPrefs::GetInt(keys::kFlagPlayerNo), kTeamCount, keys::kFlagPlayerNo);
-  const int computerTeam = CheckedIndex(eng::PlayerPrefs::GetInt(keys::kFlagOplayerNo), kTeamCount, keys::kFlagOplayerNo);
-  const int userKit = CheckedIndex(GameValues::PlayerUniform, 10, keys::kPlayerUniform);
-
-  BuildStadium();
+// What the steps of the match stage share: the teams, both ends, and the
+// controllers the later steps wire to the earlier ones.
+struct Stage {
+  int userTeam = 0, computerTeam = 0, userKit = 0;
   End comp{+1}, user{-1};
-  BuildGoal(comp);
-  BuildGoal(user);
-  GameObject* center = Marker("center", {0, kGround + kBallRadius, 0});
-  GameObject* goalPoint = Marker("goalPoint", {0, kGround + 1.0f, kHalfLength});
-  goalPoint->tag = "GoalPoint";
-  GameObject* goalPosition = Marker("goalPosition", {0, kGround + 1.0f, -kHalfLength});
+  GameObject* center = nullptr;
+  GameObject* goalPosition = nullptr;
+  GameObject* ball = nullptr;
+  Sphere* sphere = nullptr;
+  GameObject* camGo = nullptr;
+  eng::Camera* cam = nullptr;
+  InGameState_Script* inGame = nullptr;
+  ReplayPlayer* replay = nullptr;
+  GoalKeeper_Script* userKeeper = nullptr;
+  GoalKeeper_Script* computerKeeper = nullptr;
+};
 
-  // ---- The ball --------------------------------------------------------------
+// Records `go` (and its animator, if any) for the goal replays.
+ReplayRecord* AddRecord(ReplayPlayer* replay, GameObject* go, eng::Animator* anim) {
+  auto* rec = go->AddComponent<ReplayRecord>();
+  rec->oynatici = replay;
+  rec->ReplayObject = go;
+  rec->animasyon = anim;
+  return rec;
+}
+
+// The ball with its looks and shadow, and the match camera carrying the state machine.
+void BuildBallAndMatchCamera(Stage& st) {
   GameObject* shadow = nullptr;
   std::vector<GameObject*> ballLooks;
-  GameObject* ball = MakeBall(shadow, ballLooks);
-  auto* sphere = ball->AddComponent<Sphere>();
-  sphere->shadowBall = shadow;
+  st.ball = MakeBall(shadow, ballLooks);
+  st.sphere = st.ball->AddComponent<Sphere>();
+  st.sphere->shadowBall = shadow;
 
-  // ---- The match camera with the state machine --------------------------------
-  GameObject* camGo = GameObject::Create("MatchCamera");
-  camGo->tag = "MainCamera";
-  camGo->transform.SetPosition({25, 10, 0});
-  camGo->transform.LookAt(Vec3(0, 0, 0));
-  auto* cam = camGo->AddComponent<eng::Camera>();
-  cam->fieldOfView = kCameraFov;
-  cam->nearClipPlane = 0.5f;
-  cam->farClipPlane = 400;
-  auto* inGame = camGo->AddComponent<InGameState_Script>();
-  auto* follow = camGo->AddComponent<Camera_Script>();
-  follow->target = ball;
-  follow->inGame = inGame;
-  inGame->cameraScript = follow;
-  inGame->sphere = sphere;
-  inGame->center = &center->transform;
-  inGame->Balls = ballLooks;
-  sphere->inGame = inGame;
+  st.camGo = GameObject::Create("MatchCamera");
+  st.camGo->tag = "MainCamera";
+  st.camGo->transform.SetPosition({25, 10, 0});
+  st.camGo->transform.LookAt(Vec3(0, 0, 0));
+  st.cam = st.camGo->AddComponent<eng::Camera>();
+  st.cam->fieldOfView = kCameraFov;
+  st.cam->nearClipPlane = 0.5f;
+  st.cam->farClipPlane = 400;
+  st.inGame = st.camGo->AddComponent<InGameState_Script>();
+  auto* follow = st.camGo->AddComponent<Camera_Script>();
+  follow->target = st.ball;
+  follow->inGame = st.inGame;
+  st.inGame->cameraScript = follow;
+  st.inGame->sphere = st.sphere;
+  st.inGame->center = &st.center->transform;
+  st.inGame->Balls = ballLooks;
+  st.sphere->inGame = st.inGame;
+}
 
-  // ---- Replay rig ------------------------------------------------------------
+// The replay director, its recording zones and three cameras on each goal mouth.
+void BuildReplayRig(Stage& st) {
   GameObject* director = GameObject::Create("ReplayDirector");
-  auto* replay = director->AddComponent<ReplayPlayer>();
-  replay->max_lenght = 300;  // five seconds at 60 frames a second: the run-up and the goal
-  replay->inGameState = inGame;
-  replay->Ball = sphere;
-  replay->mainCamera = cam;
+  st.replay = director->AddComponent<ReplayPlayer>();
+  st.replay->max_lenght = 300;  // five seconds at 60 frames a second: the run-up and the goal
+  st.replay->inGameState = st.inGame;
+  st.replay->Ball = st.sphere;
+  st.replay->mainCamera = st.cam;
   auto zone = [&](const char* name, float z0, float z1) {
     GameObject* zg = TriggerBox(name, {0, 5, (z0 + z1) / 2}, {kHalfWidth * 2 + 4, 10, z1 - z0});
     auto* r = zg->AddComponent<Recorder>();
-    r->_replay = replay;
+    r->_replay = st.replay;
     return r;
   };
-  replay->recorder1 = zone("RecordZoneComputerHalf", 15, kHalfLength + 3);
-  replay->recorder2 = zone("RecordZoneUserHalf", -kHalfLength - 3, -15);
-  auto addRecord = [&](GameObject* go, eng::Animator* anim) {
-    auto* rec = go->AddComponent<ReplayRecord>();
-    rec->oynatici = replay;
-    rec->ReplayObject = go;
-    rec->animasyon = anim;
-    return rec;
-  };
-  addRecord(ball, nullptr);  // the ball is the reference of the replay's progress
+  st.replay->recorder1 = zone("RecordZoneComputerHalf", 15, kHalfLength + 3);
+  st.replay->recorder2 = zone("RecordZoneUserHalf", -kHalfLength - 3, -15);
+  AddRecord(st.replay, st.ball, nullptr);  // the ball is the reference of the replay's progress
 
   // Replay cameras: three views of each goal mouth.
-  for (End* e : {&comp, &user}) {
+  for (End* e : {&st.comp, &st.user}) {
     const float s = e->sign;
     const Vec3 mouth{0, kGround + 1.2f, s * kHalfLength};
     const Vec3 spots[3] = {{-14, 5, s * (kHalfLength - 16)}, {0, 3.2f, s * (kHalfLength + 9)}, {18, 9, s * (kHalfLength - 8)}};
@@ -305,102 +202,100 @@ void BuildMatchScene() {
       e->replayCameras.push_back(rc);
     }
   }
-  replay->O_Camera = comp.replayCameras;  // the user scores at the computer's goal
-  replay->P_Camera = user.replayCameras;
+  st.replay->O_Camera = st.comp.replayCameras;  // the user scores at the computer's goal
+  st.replay->P_Camera = st.user.replayCameras;
+}
 
-  // ---- Keepers ------------------------------------------------------------------
-  auto makeKeeper = [&](End& e, bool userSide) {
-    const std::string kitPath = userSide ? "Kits/keeper_home" : "Kits/keeper_away";
-    auto f = kit::MakeFigure(userSide ? "KeeperUser" : "KeeperComputer", kitPath, Color::Rgb8(30, 30, 30),
-                             Color::Rgb8(30, 30, 30), Color::Rgb8(224, 172, 130), Color::Rgb8(60, 40, 20),
-                             KeeperController(), -kKeeperHeightOffset);
-    GameObject* k = f.root;
-    k->tag = userSide ? "GoalKeeper" : "GoalKeeper_Oponent";
-    k->transform.SetPosition({0, 0.3f, e.sign * kKeeperZ});
-    k->transform.SetRotation(eng::LookRotation({0, 0, -e.sign}));
-    auto* body = k->AddComponent<eng::Rigidbody>();
-    body->isKinematic = true;
-    auto* cap = k->AddComponent<eng::CapsuleCollider>();
-    cap->radius = kKeeperRadius;
-    cap->height = kKeeperHeight;
-    cap->center = {0, kKeeperHeight / 2 - kKeeperHeightOffset, 0};
-    auto* gk = k->AddComponent<GoalKeeper_Script>();
-    gk->sphere = sphere;
-    gk->inGame = inGame;
-    gk->centro_campo = &center->transform;
-    gk->hand_bone = f.model->GetComponent<eng::Rig>()->bone(eng::Bone::RightHand);
-    gk->thisAnimator = f.animator;
-    gk->replayRecord = addRecord(k, f.animator);
-    gk->recorder1 = replay->recorder1;
-    gk->recorder2 = replay->recorder2;
-    k->AddComponent<eng::BlobShadow>()->size = 1.2f;
-    replay->GoalKeepers.push_back(gk);
-    e.keeper = k;
-    return gk;
-  };
-  GoalKeeper_Script* userKeeper = makeKeeper(user, true);
-  GoalKeeper_Script* computerKeeper = makeKeeper(comp, false);
+// The keeper of end `e`, dressed apart from both teams.
+GoalKeeper_Script* BuildKeeper(Stage& st, End& e, bool userSide) {
+  const std::string kitPath = userSide ? "Kits/keeper_home" : "Kits/keeper_away";
+  auto f = kit::MakeFigure(userSide ? "KeeperUser" : "KeeperComputer", kitPath, Color::Rgb8(30, 30, 30),
+                           Color::Rgb8(30, 30, 30), Color::Rgb8(224, 172, 130), Color::Rgb8(60, 40, 20),
+                           KeeperController(), -kKeeperHeightOffset);
+  GameObject* k = f.root;
+  k->tag = userSide ? "GoalKeeper" : "GoalKeeper_Oponent";
+  k->transform.SetPosition({0, 0.3f, e.sign * kKeeperZ});
+  k->transform.SetRotation(eng::LookRotation({0, 0, -e.sign}));
+  auto* body = k->AddComponent<eng::Rigidbody>();
+  body->isKinematic = true;
+  auto* cap = k->AddComponent<eng::CapsuleCollider>();
+  cap->radius = kKeeperRadius;
+  cap->height = kKeeperHeight;
+  cap->center = {0, kKeeperHeight / 2 - kKeeperHeightOffset, 0};
+  auto* gk = k->AddComponent<GoalKeeper_Script>();
+  gk->sphere = st.sphere;
+  gk->inGame = st.inGame;
+  gk->centro_campo = &st.center->transform;
+  gk->hand_bone = f.model->GetComponent<eng::Rig>()->bone(eng::Bone::RightHand);
+  gk->thisAnimator = f.animator;
+  gk->replayRecord = AddRecord(st.replay, k, f.animator);
+  gk->recorder1 = st.replay->recorder1;
+  gk->recorder2 = st.replay->recorder2;
+  k->AddComponent<eng::BlobShadow>()->size = 1.2f;
+  st.replay->GoalKeepers.push_back(gk);
+  e.keeper = k;
+  return gk;
+}
 
-  // ---- Field players --------------------------------------------------------------
-  const KitDesc& userShorts = ShopKit(userKit);
-  const TeamInfo& compInfo = Team(computerTeam);
-  auto makePlayer = [&](bool userSide, const FormationSpot& spot, int index) {
-    const float s = userSide ? 1.0f : -1.0f;  // the computer's team is mirrored
-    std::string kitPath = userSide ? "Kits/shop_" + std::to_string(userKit) : "Kits/team_" + std::to_string(computerTeam);
-    kitPath = NumberedKitPath(kitPath, spot.number);
-    Color shorts = userSide ? userShorts.shorts : compInfo.kit.shorts;
-    Color socks = userSide ? userShorts.socks : compInfo.kit.socks;
-    // A little variety of skin and hair across the squad.
-    static constexpr Color kSkins[] = {Color::Rgb8(241, 194, 160), Color::Rgb8(198, 134, 90), Color::Rgb8(141, 85, 54),
-                                       Color::Rgb8(224, 172, 130), Color::Rgb8(92, 58, 38)};
-    static constexpr Color kHair[] = {Color::Rgb8(30, 22, 16), Color::Rgb8(90, 60, 30), Color::Rgb8(200, 160, 90),
-                                      Color::Rgb8(15, 15, 15)};
-    int v = index + (userSide ? 0 : 3);
-    auto f = kit::MakeFigure((userSide ? "Player" : "Oponent") + std::to_string(index + 1), kitPath, shorts, socks,
-                             kSkins[v % 5], kHair[v % 4], FieldPlayerController());
-    GameObject* p = f.root;
-    p->tag = userSide ? "PlayerTeam1" : "OponentTeam";
-    p->transform.SetPosition({spot.x * s, kGround, spot.z * s});
-    p->transform.SetRotation(eng::LookRotation({0, 0, s}));
-    auto* body = p->AddComponent<eng::Rigidbody>();
-    body->isKinematic = true;
-    auto* cap = p->AddComponent<eng::CapsuleCollider>();
-    cap->radius = kPlayerRadius;
-    // The body stands clear of the grass, so a player walking into the ball
-    // meets it with the side of the capsule rather than pressing it down.
-    cap->height = kPlayerHeight - 0.15f;
-    cap->center = {0, 0.15f + (kPlayerHeight - 0.15f) / 2, 0};
-    auto* ps = p->AddComponent<Player_Script>();
-    ps->type = spot.type;
-    ps->Speed = userSide ? kUserSpeed : kComputerSpeed;
-    ps->Strong = kStrong;
-    ps->goalPosition = &goalPosition->transform;
-    ps->sphere = sphere;
-    ps->inGame = inGame;
-    auto* rig = f.model->GetComponent<eng::Rig>();
-    ps->hand_bone = rig->bone(eng::Bone::RightHand);
-    ps->headTransform = rig->bone(eng::Bone::Head);
-    ps->thisAnimator = f.animator;
-    ps->P_GoalKeeper = userKeeper;
-    ps->O_GoalKeeper = computerKeeper;
-    ps->bodyCollider = cap;
-    ps->replayRecord = addRecord(p, f.animator);
-    ps->recorder1 = replay->recorder1;
-    ps->recorder2 = replay->recorder2;
-    p->AddComponent<eng::BlobShadow>()->size = 1.0f;
-    replay->Players.push_back(ps);
-  };
-  for (size_t i = 0; i < k442.size(); ++i) makePlayer(true, k442[i], int(i));
-  for (size_t i = 0; i < k442.size(); ++i) makePlayer(false, k442[i], int(i));
+// One field player; the computer's team stands mirrored.
+void BuildFieldPlayer(Stage& st, bool userSide, const FormationSpot& spot, int index) {
+  const KitDesc& userShorts = ShopKit(st.userKit);
+  const TeamInfo& compInfo = Team(st.computerTeam);
+  const float s = userSide ? 1.0f : -1.0f;  // the computer's team is mirrored
+  std::string kitPath = userSide ? "Kits/shop_" + std::to_string(st.userKit) : "Kits/team_" + std::to_string(st.computerTeam);
+  kitPath = NumberedKitPath(kitPath, spot.number);
+  Color shorts = userSide ? userShorts.shorts : compInfo.kit.shorts;
+  Color socks = userSide ? userShorts.socks : compInfo.kit.socks;
+  // A little variety of skin and hair across the squad.
+  static constexpr Color kSkins[] = {Color::Rgb8(241, 194, 160), Color::Rgb8(198, 134, 90), Color::Rgb8(141, 85, 54),
+                                     Color::Rgb8(224, 172, 130), Color::Rgb8(92, 58, 38)};
+  static constexpr Color kHair[] = {Color::Rgb8(30, 22, 16), Color::Rgb8(90, 60, 30), Color::Rgb8(200, 160, 90),
+                                    Color::Rgb8(15, 15, 15)};
+  int v = index + (userSide ? 0 : 3);
+  auto f = kit::MakeFigure((userSide ? "Player" : "Oponent") + std::to_string(index + 1), kitPath, shorts, socks,
+                           kSkins[v % 5], kHair[v % 4], FieldPlayerController());
+  GameObject* p = f.root;
+  p->tag = userSide ? "PlayerTeam1" : "OponentTeam";
+  p->transform.SetPosition({spot.x * s, kGround, spot.z * s});
+  p->transform.SetRotation(eng::LookRotation({0, 0, s}));
+  auto* body = p->AddComponent<eng::Rigidbody>();
+  body->isKinematic = true;
+  auto* cap = p->AddComponent<eng::CapsuleCollider>();
+  cap->radius = kPlayerRadius;
+  // The body stands clear of the grass, so a player walking into the ball
+  // meets it with the side of the capsule rather than pressing it down.
+  cap->height = kPlayerHeight - 0.15f;
+  cap->center = {0, 0.15f + (kPlayerHeight - 0.15f) / 2, 0};
+  auto* ps = p->AddComponent<Player_Script>();
+  ps->type = spot.type;
+  ps->Speed = userSide ? kUserSpeed : kComputerSpeed;
+  ps->Strong = kStrong;
+  ps->goalPosition = &st.goalPosition->transform;
+  ps->sphere = st.sphere;
+  ps->inGame = st.inGame;
+  auto* rig = f.model->GetComponent<eng::Rig>();
+  ps->hand_bone = rig->bone(eng::Bone::RightHand);
+  ps->headTransform = rig->bone(eng::Bone::Head);
+  ps->thisAnimator = f.animator;
+  ps->P_GoalKeeper = st.userKeeper;
+  ps->O_GoalKeeper = st.computerKeeper;
+  ps->bodyCollider = cap;
+  ps->replayRecord = AddRecord(st.replay, p, f.animator);
+  ps->recorder1 = st.replay->recorder1;
+  ps->recorder2 = st.replay->recorder2;
+  p->AddComponent<eng::BlobShadow>()->size = 1.0f;
+  st.replay->Players.push_back(ps);
+}
 
-  // ---- Pitch triggers ----------------------------------------------------------------
+// The touchlines, the goal lines, the nets, the penalty and shooting areas and the referee's zone.
+void BuildPitchTriggers(Stage& st) {
   const float H = 20;  // trigger height: anything over the line counts, however high
   for (float x : {-1.0f, 1.0f}) {
     GameObject* t = TriggerBox(x < 0 ? "TouchlineWest" : "TouchlineEast", {x * (kHalfWidth + kBallRadius + 0.5f), H / 2, 0},
                                {1.0f, H, kHalfLength * 2 + 2});
     t->AddComponent<Banda_Script>();
   }
-  for (End* e : {&comp, &user}) {
+  for (End* e : {&st.comp, &st.user}) {
     const float s = e->sign;
     const bool computerEnd = s > 0;
     e->area = TriggerBox(computerEnd ? "PenaltyAreaComputer" : "PenaltyAreaUser",
@@ -430,7 +325,7 @@ void BuildMatchScene() {
                                {kGoalHalfWidth * 2 - 0.1f, kGoalHeight - 0.05f, kGoalDepth - kBallRadius * 2});
     auto* gs = g->AddComponent<Goal_Script>();
     gs->goalKeeper = e->keeper;
-    gs->replayPlayer = replay;
+    gs->replayPlayer = st.replay;
     // The shooting area in front of this goal.
     GameObject* sa = TriggerBox(computerEnd ? "ShootAreaComputer" : "ShootAreaUser", {0, 1.5f, s * (kHalfLength - 12)},
                                 {44, 3, 24});
@@ -438,9 +333,11 @@ void BuildMatchScene() {
   }
   GameObject* refZone = TriggerBox("RefereeZone", {0, 5, 0}, {kHalfWidth * 2, 10, 70});
   refZone->AddComponent<RefereeTrigger>();
+}
 
-  // ---- Keeper dive zones and the keeper cameras -----------------------------------------
-  for (End* e : {&comp, &user}) {
+// In front of each goal: the zones that start the keeper's dives, and the keeper camera.
+void BuildDiveZones(Stage& st) {
+  for (End* e : {&st.comp, &st.user}) {
     const float s = e->sign;
     GoalKeeper_Script* gk = e->keeper->GetComponent<GoalKeeper_Script>();
     // The keeper faces -s along z, so its left is +x at the computer's end and -x at the user's.
@@ -475,14 +372,16 @@ void BuildMatchScene() {
       j->camera_goalkeeper = kc;
     }
   }
+}
 
-  // ---- Referee, selection marker, player camera, kick sound ----------------------------------------
+// The referee, the selection marker, the close player camera, the kick sound and the sound manager.
+void BuildOfficialsAndSound(Stage& st) {
   {
     auto f = kit::MakeFigure("Referee", "Kits/referee", Color::Rgb8(20, 20, 20), Color::Rgb8(20, 20, 20),
                              Color::Rgb8(210, 160, 120), Color::Rgb8(40, 30, 20), RefereeController(), -(0.2f - kGround));
     f.root->transform.SetPosition({-12, 0.2f, -6});
     auto* ref = f.root->AddComponent<Referee>();
-    ref->ball = ball;
+    ref->ball = st.ball;
     ref->thisAnimator = f.animator;
     f.root->AddComponent<eng::BlobShadow>()->size = 1.0f;
   }
@@ -496,7 +395,7 @@ void BuildMatchScene() {
     c->rect = {0.74f, 0.70f, 0.24f, 0.27f};
     c->SetEnabled(false);  // an optional close view; the match shows the side camera
     auto* pcs = pc->AddComponent<PlayerCamera>();
-    pcs->footballScript = sphere;
+    pcs->footballScript = st.sphere;
   }
   {
     GameObject* ks = GameObject::Create("KickSound");
@@ -509,45 +408,84 @@ void BuildMatchScene() {
     mgr->CollectAllAudiosources = true;
     mgr->UseDefaultClips();
   }
+}
 
-  // ---- The bot, the screens ------------------------------------------------------------------
-  auto* bot = camGo->AddComponent<MatchBot>();
-  bot->sphere = sphere;
-  bot->inGame = inGame;
-  bot->attackGoal = &comp.goalMouth->transform;
-  bot->ownGoal = &user.goalMouth->transform;
+// The autoplay bot and the screens, wired to the state machine and the replay director.
+MatchHud BuildBotAndScreens(Stage& st) {
+  auto* bot = st.camGo->AddComponent<MatchBot>();
+  bot->sphere = st.sphere;
+  bot->inGame = st.inGame;
+  bot->attackGoal = &st.comp.goalMouth->transform;
+  bot->ownGoal = &st.user.goalMouth->transform;
 
-  MatchHud hud = BuildMatchHud(userTeam, computerTeam, sphere);
-  inGame->nexthalf = hud.halfTimePanel;
-  inGame->GameOverHalfMatchEffect = hud.halfTimeEffect;
-  inGame->gameover = hud.endPanel;
-  replay->GameUI = hud.hud;
-  replay->ControlButtons = hud.controls;
-  replay->ActivateObjects = hud.replayOverlay;
-  replay->ScreenTransation = hud.screenTransition;
+  MatchHud hud = BuildMatchHud(st.userTeam, st.computerTeam, st.sphere);
+  st.inGame->nexthalf = hud.halfTimePanel;
+  st.inGame->GameOverHalfMatchEffect = hud.halfTimeEffect;
+  st.inGame->gameover = hud.endPanel;
+  st.replay->GameUI = hud.hud;
+  st.replay->ControlButtons = hud.controls;
+  st.replay->ActivateObjects = hud.replayOverlay;
+  st.replay->ScreenTransation = hud.screenTransition;
   for (Goal_Script* g : eng::FindObjectsOfType<Goal_Script>(true)) g->Goal = hud.goalBanner;
+  return hud;
+}
 
-  // ---- The celebrating goal view (a scene alternative to the replay director) -------
-  {
-    auto f = kit::MakeFigure("GoalViewCharacter", "Kits/team_" + std::to_string(userTeam), Color::Rgb8(30, 30, 40),
-                             Color::White(), Color::Rgb8(224, 172, 130), Color::Rgb8(40, 30, 20), CelebrationController());
-    f.root->transform.SetPosition({0, kGround, kHalfLength - 6});
-    f.root->transform.SetEulerAngles({0, 180, 0});
-    GameObject* view = GameObject::Create("GoalView");
-    // It drifts 0.07 along z each frame: 7 s bring it from here up to the figure.
-    view->transform.SetPosition({4, 2.0f, kHalfLength - 38});
-    view->transform.LookAt(f.root->transform.position() + Vec3(0, 1.2f, 0));
-    auto* vc = view->AddComponent<eng::Camera>();
-    vc->depth = 4;
-    vc->fieldOfView = 40;
-    auto* gv = view->AddComponent<game::replay>();
-    gv->replayChar = f.root;
-    gv->charRend = f.model->GetComponent<eng::MeshRenderer>();
-    for (int i = 0; i < kTeamCount; ++i) gv->charTex.push_back(eng::resources::LoadTexture("Kits/team_" + std::to_string(i)));
-    gv->skip = hud.goalViewSkip;
-    gv->menu = hud.hud;
-    gv->_inGameState = inGame;
-  }
+// The celebrating goal view (a scene alternative to the replay director).
+void BuildGoalView(Stage& st, const MatchHud& hud) {
+  auto f = kit::MakeFigure("GoalViewCharacter", "Kits/team_" + std::to_string(st.userTeam), Color::Rgb8(30, 30, 40),
+                           Color::White(), Color::Rgb8(224, 172, 130), Color::Rgb8(40, 30, 20), CelebrationController());
+  f.root->transform.SetPosition({0, kGround, kHalfLength - 6});
+  f.root->transform.SetEulerAngles({0, 180, 0});
+  GameObject* view = GameObject::Create("GoalView");
+  // It drifts 0.07 along z each frame: 7 s bring it from here up to the figure.
+  view->transform.SetPosition({4, 2.0f, kHalfLength - 38});
+  view->transform.LookAt(f.root->transform.position() + Vec3(0, 1.2f, 0));
+  auto* vc = view->AddComponent<eng::Camera>();
+  vc->depth = 4;
+  vc->fieldOfView = 40;
+  auto* gv = view->AddComponent<game::replay>();
+  gv->replayChar = f.root;
+  gv->charRend = f.model->GetComponent<eng::MeshRenderer>();
+  for (int i = 0; i < kTeamCount; ++i) gv->charTex.push_back(eng::resources::LoadTexture("Kits/team_" + std::to_string(i)));
+  gv->skip = hud.goalViewSkip;
+  gv->menu = hud.hud;
+  gv->_inGameState = st.inGame;
+}
+
+}  // namespace
+
+void BuildMatchScene() {
+  RegisterArtKit();
+  eng::Time::fixedDeltaTime = 0.02f;
+  eng::Time::maximumDeltaTime = 1.0f / 3;
+
+  Stage st;
+  st.userTeam = CheckedIndex(eng::PlayerPrefs::GetInt(keys::kFlagPlayerNo), kTeamCount, keys::kFlagPlayerNo);
+  st.computerTeam = CheckedIndex(eng::PlayerPrefs::GetInt(keys::kFlagOplayerNo), kTeamCount, keys::kFlagOplayerNo);
+  st.userKit = CheckedIndex(GameValues::PlayerUniform, 10, keys::kPlayerUniform);
+
+  stadium::Lighting();
+  stadium::Pitch();
+  stadium::AdBoards();
+  stadium::Stands();
+  BuildGoal(st.comp);
+  BuildGoal(st.user);
+  st.center = Marker("center", {0, kGround + kBallRadius, 0});
+  GameObject* goalPoint = Marker("goalPoint", {0, kGround + 1.0f, kHalfLength});
+  goalPoint->tag = "GoalPoint";
+  st.goalPosition = Marker("goalPosition", {0, kGround + 1.0f, -kHalfLength});
+
+  BuildBallAndMatchCamera(st);
+  BuildReplayRig(st);
+  st.userKeeper = BuildKeeper(st, st.user, true);
+  st.computerKeeper = BuildKeeper(st, st.comp, false);
+  for (size_t i = 0; i < k442.size(); ++i) BuildFieldPlayer(st, true, k442[i], int(i));
+  for (size_t i = 0; i < k442.size(); ++i) BuildFieldPlayer(st, false, k442[i], int(i));
+  BuildPitchTriggers(st);
+  BuildDiveZones(st);
+  BuildOfficialsAndSound(st);
+  MatchHud hud = BuildBotAndScreens(st);
+  BuildGoalView(st, hud);
 }
 
 }  // namespace game
