@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/input/VirtualControls.h"
 #include "engine/platform/Application.h"
 
@@ -23,6 +24,14 @@ Gamepad::~Gamepad() {
 }
 
 void Gamepad::BeginFrame() {
+  for (int b = 0; b < kButtons; ++b) {
+    bool now = pressed_[b];
+    for (auto& [id, pad] : pads_) now = now || pad.buttons[b];
+    down_[b] = now && !held_[b];
+    held_[b] = now;
+    pressed_[b] = false;
+    if (!now) swallowed_[b] = false;
+  }
   if (sdlStarted_ || Engine::Get().headless) return;
   sdlStarted_ = true;
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -61,6 +70,7 @@ void Gamepad::HandleEvent(const SDL_Event& e) {
         pad.y = v;
       else
         return;
+      if (std::fabs(v) > 0.5f) Engine::Get().GetModule<Input>().NoteDevice(InputDevice::Gamepad);
       Publish();
       return;
     }
@@ -68,12 +78,22 @@ void Gamepad::HandleEvent(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONUP: {
       Pad& pad = pads_[e.cbutton.which];
       bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+      PadButton b;
       switch (e.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_A: pad.a = down; break;
-        case SDL_CONTROLLER_BUTTON_B: pad.b = down; break;
-        case SDL_CONTROLLER_BUTTON_X: pad.xButton = down; break;
-        case SDL_CONTROLLER_BUTTON_START: pad.start = down; break;
+        case SDL_CONTROLLER_BUTTON_A: b = PadButton::A; break;
+        case SDL_CONTROLLER_BUTTON_B: b = PadButton::B; break;
+        case SDL_CONTROLLER_BUTTON_X: b = PadButton::X; break;
+        case SDL_CONTROLLER_BUTTON_START: b = PadButton::Start; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: b = PadButton::Up; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: b = PadButton::Down; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: b = PadButton::Left; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: b = PadButton::Right; break;
         default: return;
+      }
+      pad.buttons[int(b)] = down;
+      if (down) {
+        pressed_[int(b)] = true;
+        Engine::Get().GetModule<Input>().NoteDevice(InputDevice::Gamepad);
       }
       Publish();
       return;
@@ -83,11 +103,28 @@ void Gamepad::HandleEvent(const SDL_Event& e) {
   }
 }
 
+void Gamepad::Swallow(PadButton b) {
+  if (!held_[int(b)] || swallowed_[int(b)]) return;
+  swallowed_[int(b)] = true;
+  Publish();
+  // A press made and released since the last frame must not reach the match either.
+  VirtualControls& vc = Engine::Get().GetModule<VirtualControls>();
+  switch (b) {
+    case PadButton::A: vc.CancelButton(ControlSource::Gamepad, "pass"); break;
+    case PadButton::Start: vc.CancelButton(ControlSource::Gamepad, "pause"); break;
+    case PadButton::B:
+    case PadButton::X:
+      if (!held(PadButton::B) && !held(PadButton::X)) vc.CancelButton(ControlSource::Gamepad, "shoot");
+      break;
+    default: break;
+  }
+}
+
 void Gamepad::Publish() {
   VirtualControls& vc = Engine::Get().GetModule<VirtualControls>();
   const float dz = std::clamp(vc.gamepadDeadZone, 0.0f, 0.95f);
   float h = 0, v = 0, best = 0;
-  bool pass = false, shoot = false, pause = false;
+  bool any[kButtons] = {};
   for (auto& [id, pad] : pads_) {
     // A round dead zone, rescaled so the stick still reaches full travel.
     float mag = std::hypot(pad.x, pad.y);
@@ -97,15 +134,20 @@ void Gamepad::Publish() {
       h = pad.x * scale;
       v = -pad.y * scale;  // SDL's stick y grows downwards; ours is up = +1
     }
-    pass = pass || pad.a;
-    shoot = shoot || pad.xButton || pad.b;
-    pause = pause || pad.start;
+    for (int b = 0; b < kButtons; ++b) any[b] = any[b] || pad.buttons[b];
   }
+  stick_ = {h, v};
+  auto on = [&](PadButton b) { return any[int(b)] && !swallowed_[int(b)]; };
+  // The D-pad moves the player at full pace where the stick is not pushed further.
+  float dx = float(on(PadButton::Right)) - float(on(PadButton::Left));
+  float dy = float(on(PadButton::Up)) - float(on(PadButton::Down));
+  if (std::fabs(dx) > std::fabs(h)) h = dx;
+  if (std::fabs(dy) > std::fabs(v)) v = dy;
   vc.SetAxis(ControlSource::Gamepad, "Horizontal", h);
   vc.SetAxis(ControlSource::Gamepad, "Vertical", v);
-  vc.SetButton(ControlSource::Gamepad, "pass", pass);
-  vc.SetButton(ControlSource::Gamepad, "shoot", shoot);
-  vc.SetButton(ControlSource::Gamepad, "pause", pause);
+  vc.SetButton(ControlSource::Gamepad, "pass", on(PadButton::A));
+  vc.SetButton(ControlSource::Gamepad, "shoot", on(PadButton::X) || on(PadButton::B));
+  vc.SetButton(ControlSource::Gamepad, "pause", on(PadButton::Start));
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -47,6 +48,8 @@ Input& Input::I() {
 // ---------------------------------------------------------------------------
 
 void Input::BeginFrame() {
+  // A swallowed key stays hidden through the frame it was released in.
+  std::erase_if(swallowed_, [this](const std::string& k) { return !keysHeld_.count(k); });
   // Keys: a key pressed and released since the last frame is held for this one.
   std::unordered_set<std::string> held = keysNext_;
   held.insert(keysTapped_.begin(), keysTapped_.end());
@@ -68,6 +71,12 @@ void Input::BeginFrame() {
   }
   mousePrev_ = mouse_;
   mouse_ = mouseNextPos_;
+
+  if (!keysDown_.empty()) device_ = InputDevice::Keyboard;
+  Vec2 moved = mouse_ - mousePrev_;
+  bool pointer = mouseDown_[0] || mouseDown_[1] || mouseDown_[2] || !pendingTouches_.empty() ||
+                 std::fabs(moved.x) + std::fabs(moved.y) > 3;
+  if (pointer) device_ = InputDevice::Pointer;
 
   text_ = std::move(textNext_);
   textNext_.clear();
@@ -128,14 +137,32 @@ void Input::BeginFrame() {
 // Queries
 // ---------------------------------------------------------------------------
 
-bool Input::GetKey(const std::string& name) { return I().keysHeld_.count(name) > 0; }
-bool Input::GetKeyDown(const std::string& name) { return I().keysDown_.count(name) > 0; }
-bool Input::GetKeyUp(const std::string& name) { return I().keysUp_.count(name) > 0; }
+bool Input::GetKey(const std::string& name) {
+  Input& in = I();
+  return in.keysHeld_.count(name) > 0 && !in.swallowed_.count(name);
+}
+bool Input::GetKeyDown(const std::string& name) {
+  Input& in = I();
+  return in.keysDown_.count(name) > 0 && !in.swallowed_.count(name);
+}
+bool Input::GetKeyUp(const std::string& name) {
+  Input& in = I();
+  return in.keysUp_.count(name) > 0 && !in.swallowed_.count(name);
+}
 
 bool Input::anyKeyDown() {
   Input& in = I();
-  return !in.keysDown_.empty() || in.mouseDown_[0] || in.mouseDown_[1] || in.mouseDown_[2];
+  for (const std::string& k : in.keysDown_)
+    if (!in.swallowed_.count(k)) return true;
+  return in.mouseDown_[0] || in.mouseDown_[1] || in.mouseDown_[2];
 }
+
+void Input::SwallowKey(const std::string& name) {
+  Input& in = I();
+  if (in.keysHeld_.count(name) || in.keysUp_.count(name)) in.swallowed_.insert(name);
+}
+
+InputDevice Input::lastDevice() { return I().device_; }
 
 bool Input::GetMouseButton(int button) { return button >= 0 && button < 3 && I().mouseHeld_[button]; }
 bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < 3 && I().mouseDown_[button]; }

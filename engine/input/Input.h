@@ -28,6 +28,11 @@ namespace eng {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// What the player last played with: the pointer (mouse or touch), the keys or
+// a game controller. Menus show key or button hints and the focus frame only
+// while the keys or a controller are in use.
+enum class InputDevice { None, Pointer, Keyboard, Gamepad };
+
 struct Touch {
   int fingerId = 0;
   Vec2 position{0, 0};
@@ -56,6 +61,14 @@ class Input : public Module {
   // Typed text this frame (for input fields).
   static const std::string& inputString();
 
+  // Hides a key from every reader from now until it is released (the frame of
+  // its release included): the user interface takes Return or Space to press
+  // a button, and the match must not also see a pass.
+  static void SwallowKey(const std::string& name);
+  static InputDevice lastDevice();
+  // A device other than the keys and the pointer was used (the controller module says so).
+  void NoteDevice(InputDevice d) { device_ = d; }
+
   // Feeding, from the platform or a script; takes effect at the next BeginFrame.
   void SetKey(const std::string& name, bool down);
   void SetMouseButton(int button, bool down);
@@ -77,6 +90,8 @@ class Input : public Module {
   bool mouseHeld_[3] = {}, mouseNext_[3] = {}, mouseDown_[3] = {}, mouseUp_[3] = {};
   // Presses that were both made and released between two frames still count once.
   std::unordered_set<std::string> keysTapped_;
+  std::unordered_set<std::string> swallowed_;
+  InputDevice device_ = InputDevice::None;
   bool mouseTapped_[3] = {};
   Vec2 mouse_{0, 0}, mouseNextPos_{0, 0};
   std::vector<Pending> pendingTouches_;

@@ -119,6 +119,12 @@ void VirtualControls::TapButton(ControlSource src, const std::string& name) {
   src_[int(src)].taps[name] = true;
 }
 
+void VirtualControls::CancelButton(ControlSource src, const std::string& name) {
+  if (src >= ControlSource::Count) return;
+  src_[int(src)].buttons[name] = false;
+  src_[int(src)].taps.erase(name);
+}
+
 void VirtualControls::ClearSource(ControlSource src) {
   if (src >= ControlSource::Count) return;
   src_[int(src)] = Src{};

@@ -32,6 +32,8 @@ class VirtualControls : public Module {
   // (SetButton true then false does the same).
   void TapButton(ControlSource src, const std::string& name);
   void ClearSource(ControlSource src);
+  // Lets go of a source's button, a press not yet seen by a frame included.
+  void CancelButton(ControlSource src, const std::string& name);
 
   // Keyboard and game-controller mapping (arrows/WASD, Space or J pass, K shoot,
   // P pause; controller left stick, A pass, X or B shoot, Start pause) can be switched off.

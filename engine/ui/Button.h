@@ -23,6 +23,9 @@ class Button : public Selectable {
   UiEvent<> onClick;
   std::string onClickOperation;
   bindings::Args onClickArgs;
+  // The panel's way back (close, resume, back): Escape or controller B
+  // presses it while it is on screen and reachable.
+  bool cancel = false;
 
   // A new button object `name` under `parent`: a 320x90 rounded-look image
   // background (centred; place it with rectTransform()), a child "Text" label

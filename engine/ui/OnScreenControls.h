@@ -30,8 +30,10 @@ class Transform;
 
 namespace eng::ui {
 
+// Neither part takes the keys' focus: the keys and the controller play them directly.
 class VirtualStick : public Selectable {
  public:
+  VirtualStick() { navigable = false; }
   std::string horizontalAxis = "Horizontal";
   std::string verticalAxis = "Vertical";
   Ref<RectTransform> knob;
@@ -56,6 +58,7 @@ class VirtualStick : public Selectable {
 
 class VirtualButton : public Selectable {
  public:
+  VirtualButton() { navigable = false; }
   std::string button;  // the VirtualControls button name
 
   bool held() const { return !pointers_.empty(); }

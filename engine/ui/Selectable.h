@@ -7,6 +7,10 @@
 // raycast graphic under the pointer and go to the nearest Selectable on that
 // object or above it.
 //
+// Keys and controller (FocusNavigator): any navigable widget can take the
+// focus; Return, Space or controller A call OnSubmit (a click, for most
+// widgets) and an arrow first asks OnMove (a slider steps with it).
+//
 // Looks: the target graphic (by default the Graphic on this object) is tinted
 // normalColor, pressedColor while a press is held over the widget, or
 // disabledColor while the widget is not interactable.
@@ -34,6 +38,11 @@ class Selectable : public Component {
   Color normalColor = Color::White();
   Color pressedColor{0.72f, 0.72f, 0.72f, 1};
   Color disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
+  // Whether the keys' focus can land here (the match's stick and round buttons
+  // are played directly, not reached by moving the focus).
+  bool navigable = true;
+  // Takes the focus first when its panel comes up (else the first widget in draw order).
+  bool preferFocus = false;
 
   // Interactable, enabled and on an active object.
   bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
@@ -49,6 +58,11 @@ class Selectable : public Component {
   virtual void OnDrag(const PointerEvent& e) {}
   virtual void OnPointerUp(const PointerEvent& e) {}
   virtual void OnClick(const PointerEvent& e) {}
+  // Pressed by the keys or a controller while focused.
+  virtual void OnSubmit() { OnClick(PointerEvent{}); }
+  // An arrow while focused (`direction` a unit axis, up +y): true when the
+  // widget used it, else the focus moves on.
+  virtual bool OnMove(Vec2 direction) { return false; }
   // Called before drawing, each frame the widget is visible: bring child
   // graphics in line with the value (a slider's fill, a toggle's checkmark).
   virtual void RefreshVisuals() {}

@@ -72,4 +72,12 @@ void Slider::RefreshVisuals() {
   }
 }
 
+bool Slider::OnMove(Vec2 d) {
+  float along = direction == Direction::LeftToRight ? d.x : d.y;
+  if (along == 0) return false;
+  float step = wholeNumbers ? 1.0f : (maxValue - minValue) / 10;
+  SetValue(value() + (along > 0 ? step : -step));
+  return true;
+}
+
 }  // namespace eng::ui

@@ -41,6 +41,9 @@ class Slider : public Selectable {
   void OnPointerDown(const PointerEvent& e) override { SetFromPointer(e.position); }
   void OnDrag(const PointerEvent& e) override { SetFromPointer(e.position); }
   void RefreshVisuals() override;
+  // Arrows along the bar step a tenth of the range (one, with whole numbers).
+  bool OnMove(Vec2 direction) override;
+  void OnSubmit() override {}
 
  private:
   float Constrain(float v) const;

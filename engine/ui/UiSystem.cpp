@@ -50,6 +50,7 @@ void UiSystem::SceneWillUnload() {
   // Presses do not carry into the next scene; widgets that survive the load
   // (a persistent canvas) are let go properly.
   Focus(nullptr);
+  navigator_.Forget();
   auto tracks = std::move(tracks_);
   tracks_.clear();
   for (auto& [id, t] : tracks) Release(id, t, t.position, false);
@@ -123,7 +124,14 @@ std::vector<Quad2D> UiSystem::BuildDrawList() {
     for (auto& c : n.go->components())
       if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->destroyed() && g->enabled())
         g->AppendQuads(n.layout, out);
+  navigator_.AppendFrame(*this, out);
   return out;
+}
+
+bool UiSystem::BackPressed() {
+  if (!Engine::Exists()) return false;
+  UiSystem* ui = Engine::Get().FindModule<UiSystem>();
+  return ui ? ui->navigator_.backPressed() : Input::GetKeyDown("Escape");
 }
 
 
@@ -174,7 +182,11 @@ GameObject* UiSystem::ObjectAt(Vec2 screenPos) {
 
 void UiSystem::BeginFrame() {
   nodesValid_ = false;
-  if (canvases_.empty() && tracks_.empty() && !focused_) return;
+  if (canvases_.empty() && tracks_.empty() && !focused_) {
+    navigator_.Update(*this);  // nothing on screen: Escape and B go to the game
+    nodesValid_ = false;
+    return;
+  }
 
   std::vector<Sample>& samples = samples_;
   samples.clear();
@@ -208,7 +220,10 @@ void UiSystem::BeginFrame() {
   }
 
   RefreshPressedLooks();
+  navigator_.Update(*this);
   Type();
+  // The frame's updates show and hide panels: lay the tree out afresh when next asked.
+  nodesValid_ = false;
 }
 
 void UiSystem::Handle(const Sample& s) {
@@ -226,6 +241,7 @@ void UiSystem::Handle(const Sample& s) {
     t.target = target;
     t.pressPosition = t.position = s.pos;
     tracks_[s.id] = t;
+    if (target && target->navigable) navigator_.SetFocus(target);
     if (target) {
       target->OnPointerDown(PointerEvent{s.id, s.pos, s.pos});
       nodesValid_ = false;

@@ -17,12 +17,17 @@
 //
 // Inactive objects, disabled graphics and everything under a disabled canvas
 // are neither drawn nor hit.
+//
+// Keys and controllers reach the same widgets through the focus (see
+// FocusNavigator.h): after the pointer, each frame moves or presses the
+// focused widget, and the focus frame is drawn over everything.
 #include <map>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Overlay2D.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -52,6 +57,15 @@ class UiSystem : public Module {
   // The input field taking typed text, if any.
   InputField* focusedField() const { return focused_.get(); }
   void Focus(InputField* field);  // null ends the current edit
+
+  // The widget the keys and the controller act on (null when none is on screen);
+  // whether its frame is drawn; and moving the focus from code (a menu's first choice).
+  Selectable* focusedWidget() { return navigator_.Focused(*this); }
+  bool focusShown() { return navigator_.Shown(*this); }
+  void SetFocus(Selectable* s) { navigator_.SetFocus(s); }
+  // Escape or controller B went down this frame and no cancel button took it:
+  // the game's own way back (the match opens its pause window).
+  static bool BackPressed();
 
   // Canvases register themselves while enabled.
   void AddCanvas(Canvas* c);
@@ -92,6 +106,7 @@ class UiSystem : public Module {
   std::map<int, Track> tracks_;
   std::vector<Ref<Selectable>> pressedLooks_;
   Ref<InputField> focused_;
+  FocusNavigator navigator_;
 };
 
 }  // namespace eng::ui

@@ -1,0 +1,68 @@
+#pragma once
+// Keyboard and controller play of every panel and menu: one widget at a time
+// holds the focus and the keys act on it.
+//
+//   arrows, D-pad, left stick   move the focus to the nearest widget that way
+//                               (held: again after 0.4 s, then every 0.12 s);
+//                               a focused slider steps along its own axis instead
+//   Tab / Shift+Tab             next / previous widget in draw order
+//   Return, Space, controller A press the focused widget
+//   Escape, controller B        press the topmost visible cancel button
+//                               (Button::cancel); without one, BackPressed()
+//                               tells the game for the frame
+//
+// The focus can land on any interactable, navigable widget that the pointer
+// could reach at its centre: a panel over the screen leaves only its own
+// widgets reachable, so each panel is navigated on its own with no set-up.
+// When the focused widget goes away (its panel closed) the focus falls to the
+// widget marked preferFocus, else the first in draw order. Keys the focus
+// pressed with are swallowed, so a Space that pressed "second half" is not
+// also a pass (arrows are not: a direction held as a panel closes runs on).
+//
+// The focused widget is framed while the keys or a controller are in use
+// (Input::lastDevice); the pointer hides the frame, and a widget pressed by
+// the pointer takes the focus. The first arrow after the pointer only shows
+// the frame; Return presses at once. While an input field is being edited
+// only Escape works here (it ends the edit).
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Overlay2D.h"
+#include "engine/ui/Selectable.h"
+
+namespace eng::ui {
+
+class UiSystem;
+
+class FocusNavigator {
+ public:
+  static constexpr float kRepeatDelay = 0.4f, kRepeatInterval = 0.12f;
+
+  // Reads the keys and the controller for this frame and acts on the focus.
+  void Update(UiSystem& ui);
+  // The frame around the focused widget, when it is shown.
+  void AppendFrame(UiSystem& ui, std::vector<Quad2D>& out);
+
+  Selectable* Focused(UiSystem& ui);  // resolved against what is on screen now
+  void SetFocus(Selectable* s) { focus_ = s; }
+  bool Shown(UiSystem& ui);  // the frame is drawn this frame
+  bool backPressed() const { return backUnused_; }
+  void Forget() { focus_ = nullptr; }
+
+  // Among `candidates` (screen rectangles), the one reached from `from` by
+  // moving in `dir` (a unit axis); -1 when nothing lies that way.
+  static int Pick(const std::vector<Rect>& candidates, int from, Vec2 dir);
+
+ private:
+  std::vector<Selectable*> Candidates(UiSystem& ui);
+  Selectable* Resolve(UiSystem& ui, const std::vector<Selectable*>& cands);
+
+  Ref<Selectable> focus_;
+  bool pointerWasLast_ = false;  // as of last frame: the focus frame was hidden by the pointer
+  bool backUnused_ = false;
+  Vec2 heldDir_{0, 0};
+  double nextRepeat_ = 0;
+};
+
+}  // namespace eng::ui
