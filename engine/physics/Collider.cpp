@@ -6,7 +6,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/Geometry.h"
-#include "engine/render/MeshData.h"
 
 namespace eng {
 
@@ -26,12 +25,6 @@ void Collider::OnEnable() { Engine::Get().GetModule<PhysicsWorld>().Add(this); }
 
 void Collider::OnDisable() {
   if (auto* w = Engine::Get().FindModule<PhysicsWorld>()) w->Remove(this);
-}
-
-void MeshCollider::SetMesh(const MeshData& mesh) {
-  std::vector<uint32_t> indices;
-  for (const auto& sub : mesh.submeshes) indices.insert(indices.end(), sub.indices.begin(), sub.indices.end());
-  SetTriangles(mesh.positions, std::move(indices));
 }
 
 void MeshCollider::SetTriangles(std::vector<Vec3> vertices, std::vector<uint32_t> indices) {

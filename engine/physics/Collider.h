@@ -18,7 +18,6 @@
 namespace eng {
 
 class Rigidbody;
-struct MeshData;
 
 // Surface response. Two touching surfaces use the average of their values.
 struct PhysicMaterial {
@@ -77,8 +76,6 @@ class CapsuleCollider : public Collider {
 class MeshCollider : public Collider {
  public:
   MeshCollider() : Collider(ColliderShape::Mesh) {}
-  // Copies the triangles of every sub-mesh.
-  void SetMesh(const MeshData& mesh);
   void SetTriangles(std::vector<Vec3> vertices, std::vector<uint32_t> indices);
   const std::vector<Vec3>& vertices() const { return vertices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/animation/Rig.h"
+#include "engine/core/HumanoidRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "engine/animation/Rig.h"
+#include "engine/core/HumanoidRig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -16,7 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TrailRenderer.h"
-#include "tests/engine/render/RenderFixture.h"
+#include "RenderFixture.h"
 
 using namespace eng;
 using namespace eng::test;
