@@ -97,7 +97,8 @@ void InGameState_Script::Update() {
     Score::Goal_oplayer = score_visiting;
   }
   // 2. Half time.
-  if (total_timer > 44 && !is_halfmatch_complete) {
+  // (A challenge decided in the first half ends the match there: no half-time panel over its end panel.)
+  if (total_timer > 44 && !is_halfmatch_complete && !is_fullmatch_complete) {
     Score::Goal_player = PlayerPrefs::GetInt(keys::kScorePlayer);
     Score::Goal_oplayer = PlayerPrefs::GetInt(keys::kScoreOpponent);
     is_halfmatch_complete = true;
@@ -113,14 +114,23 @@ void InGameState_Script::Update() {
     is_fullmatch_complete = true;
     if (gameover) {
       gameover->SetActive(true);
-      if (auto* nh = gameover->GetComponent<Next_half>()) nh->manage_window();
+      if (auto* nh = gameover->GetComponent<Next_half>()) {
+        // A challenge still open at full time has failed; its panel says so and pays for that.
+        if (GameValues::isChallangeMode && !isChallangeComplete) {
+          isChallangeComplete = true;
+          nh->ChallangeComplete(false);
+        } else {
+          nh->manage_window();
+        }
+      }
     }
     PlayerPrefs::SetInt(keys::kIsGameOver, 1);
     if (auto* sm = Sound_Manager::instance.get()) sm->MatchFullWistle();
     eng::Time::timeScale = 0;
     eng::log::Info("full time at {:.2f} s", timer);
   }
-  // 4. A challenge ends as soon as its target is met or the user falls behind.
+  // 4. A challenge ends as soon as its target is met or the user falls behind;
+  // the match stops under its end panel as at full time.
   if (GameValues::isChallangeMode && !is_fullmatch_complete && !isChallangeComplete) {
     Next_half* nh = gameover ? gameover->GetComponent<Next_half>() : nullptr;
     if (Score::Goal_player == GameValues::GoalsRequired) {
@@ -129,14 +139,15 @@ void InGameState_Script::Update() {
       if (gameover) gameover->SetActive(true);
       is_fullmatch_complete = true;
       isChallangeComplete = true;
-    }
-    if (Score::Goal_player < Score::Goal_oplayer) {
+      eng::Time::timeScale = 0;
+    } else if (Score::Goal_player < Score::Goal_oplayer) {
       if (nh) nh->ChallangeComplete(false);
       PlayerPrefs::SetInt(keys::kIsGameOver, 1);
       if (gameover) gameover->SetActive(true);
       is_fullmatch_complete = true;
       if (auto* sm = Sound_Manager::instance.get()) sm->PlayMatchLose();
       isChallangeComplete = true;
+      eng::Time::timeScale = 0;
     }
   }
   // 5. Restart delay.

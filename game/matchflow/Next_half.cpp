@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/Sound_Manager.h"
+#include "game/career/TournamentManager.h"
 #include "game/match/Score.h"
 #include "game/state/GameValues.h"
 
@@ -44,8 +45,9 @@ void Next_half::winner() {
   ++resultsPaid;
   int P = PlayerPrefs::GetInt(keys::kScorePlayer), O = PlayerPrefs::GetInt(keys::kScoreOpponent);
   int pTeam = PlayerPrefs::GetInt(keys::kFlagPlayerNo), oTeam = PlayerPrefs::GetInt(keys::kFlagOplayerNo);
+  // A tournament match fills the group table and, when won, moves on to the next opponent.
+  TournamentManager::RecordResult(P, O);
   if (P > O) {
-    if (GameValues::TournamentStatus == 1 && GameValues::IsTournamentMatch == 1) GameValues::TournamentStage += 1;
     GameValues::TotalMatchWon += 1;
     SetText(RewardText, " XP Reward: 50");
     GameValues::PlayerMoney += 50;
@@ -94,6 +96,12 @@ void Next_half::manage_window() {
 }
 
 void Next_half::ChallangeComplete(bool isPlayerWon) {
+  // The reward the panel shows is paid, once, and saved at once.
+  if (challengePaid) return;
+  challengePaid = true;
+  ++resultsPaid;
+  GameValues::PlayerMoney += isPlayerWon ? 50 : 20;
+  GameValues::Save();
   if (isPlayerWon) {
     if (GameValues::ChallangeID <= 8) {
       GameValues::ChallangeLockStatus[size_t(std::max(0, GameValues::ChallangeID + 1))] = 1;
@@ -114,6 +122,7 @@ void Next_half::ChallangeComplete(bool isPlayerWon) {
 void Next_half::WriteState(nlohmann::json& out) const {
   out["is_player_winer"] = is_player_winer;
   out["resultsPaid"] = resultsPaid;
+  out["challengePaid"] = challengePaid;
   out["text_status"] = text_status ? text_status->text : "";
   out["RewardText"] = RewardText ? RewardText->text : "";
   out["Score_player"] = Score_player ? Score_player->text : "";

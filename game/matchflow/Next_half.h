@@ -45,6 +45,7 @@ class Next_half : public eng::Component {
   void ChallangeComplete(bool isPlayerWon);
 
   int resultsPaid = 0;
+  bool challengePaid = false;  // a match challenge's reward, paid once
   const char* StateName() const override;
   void WriteState(nlohmann::json& out) const override;
   std::string stateName = "Next_half";  // scene-set: name in the automation state

@@ -64,6 +64,10 @@ inline constexpr char kGroupT[] = "group_t_";                        // + n, n =
 inline constexpr char kTounamentStatus[] = "tounament_status";       // index of the next opponent
 inline constexpr char kIsTounamentTeamSet[] = "is_tounament_team_set";
 inline constexpr char kIsTournament[] = "is_tournament";             // the older menu's tournament marker
+// The group table of the running tournament, + j for the opponent's place 0..2 in GroupOpponentID.
+inline constexpr char kTournamentPlayed[] = "TournamentPlayed";
+inline constexpr char kTournamentWon[] = "TournamentWon";
+inline constexpr char kTournamentLost[] = "TournamentLost";
 
 // ---- The older menu's settings ----
 inline constexpr char kTimes[] = "times";
@@ -77,6 +81,9 @@ inline constexpr char kProfileConfirm[] = "ProfileConfirm";
 inline constexpr char kSelectedPicName[] = "SelectedPicName";
 inline constexpr char kSelectedFlagName[] = "SelectedFlagName";
 inline constexpr char kFirstPlay[] = "FirstPlay";
+
+// ---- The match's pitch look, kept for the second half ----
+inline constexpr char kGroundLook[] = "GroundLook";
 
 // ---- Loading, consent and rewards ----
 inline constexpr char kLastLevel[] = "LastLevel";

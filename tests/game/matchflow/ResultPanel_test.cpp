@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
-// A match challenge decided: the next challenge unlocks; no coins change hands.
+// A match challenge decided: the next challenge unlocks, and the reward the
+// panel shows is paid once and saved at once.
 // ---------------------------------------------------------------------------
 
 struct ChallengeCase {
@@ -144,7 +145,7 @@ struct ChallengeCase {
   int unlocks;  // index unlocked, -1 for none
   const char* status;
   const char* reward;
-  bool saves;
+  int paid;
 };
 
 class ChallengeResult : public ResultPanel, public ::testing::WithParamInterface<ChallengeCase> {};
@@ -155,9 +156,10 @@ TEST_P(ChallengeResult, UnlocksTheNextChallengeOnlyOnAWin) {
   const auto locks = GameValues::ChallangeLockStatus;
   // An unsaved change in memory shows whether the record was saved.
   GameValues::PlayerMoney += 7;
-  const int coins = GameValues::PlayerMoney, storedCoins = PlayerPrefs::GetInt("PlayerMoney", -1);
+  const int coins = GameValues::PlayerMoney;
   const int won = GameValues::TotalMatchWon, lost = GameValues::TotalMatchLose;
   panel->ChallangeComplete(c.won);
+  panel->ChallangeComplete(c.won);  // a second call pays nothing
 
   for (size_t i = 0; i < locks.size(); ++i)
     EXPECT_EQ(GameValues::ChallangeLockStatus[i], int(i) == c.unlocks ? 1 : locks[i]) << "challenge " << i;
@@ -165,20 +167,21 @@ TEST_P(ChallengeResult, UnlocksTheNextChallengeOnlyOnAWin) {
   EXPECT_EQ(Txt(panel->RewardText), c.reward);
   EXPECT_EQ(panel->WinEffect->activeSelf(), c.won);
   EXPECT_EQ(panel->FailEffect->activeSelf(), !c.won);
-  EXPECT_EQ(GameValues::PlayerMoney, coins);
+  EXPECT_EQ(GameValues::PlayerMoney, coins + c.paid);
   EXPECT_EQ(GameValues::TotalMatchWon, won);
   EXPECT_EQ(GameValues::TotalMatchLose, lost);
-  EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney", -1), c.saves ? coins : storedCoins);
-  if (c.unlocks >= 0) EXPECT_EQ(PlayerPrefs::GetInt("ChallangeLockStatus" + std::to_string(c.unlocks), -1), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney", -1), coins + c.paid);
+  if (c.unlocks >= 0) {
+    EXPECT_EQ(PlayerPrefs::GetInt("ChallangeLockStatus" + std::to_string(c.unlocks), -1), 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChallengeResult,
-    ::testing::Values(ChallengeCase{"WonFirst", 0, true, 1, "CHALLANGE COMPLETE", " XP Reward: 50", true},
-                      ChallengeCase{"WonNinth", 8, true, 9, "CHALLANGE COMPLETE", " XP Reward: 50", true},
-                      ChallengeCase{"WonTenth_UnlocksNothing", 9, true, -1, "CHALLANGE COMPLETE", " XP Reward: 50",
-                                    false},
-                      ChallengeCase{"Lost", 3, false, -1, "CHALLANGE FAILED!", " XP Reward: 20", false}),
+    ::testing::Values(ChallengeCase{"WonFirst", 0, true, 1, "CHALLANGE COMPLETE", " XP Reward: 50", 50},
+                      ChallengeCase{"WonNinth", 8, true, 9, "CHALLANGE COMPLETE", " XP Reward: 50", 50},
+                      ChallengeCase{"WonTenth_UnlocksNothing", 9, true, -1, "CHALLANGE COMPLETE", " XP Reward: 50", 50},
+                      ChallengeCase{"Lost", 3, false, -1, "CHALLANGE FAILED!", " XP Reward: 20", 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

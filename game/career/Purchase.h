@@ -1,0 +1,32 @@
+#pragma once
+// The shop's rules for spending coins, shared by the ball and kit items and
+// the upgrade screen. A purchase never takes coins without giving what was
+// bought: an owned item is not paid for again, an attribute at 100 is not
+// sold, and too few coins change nothing but open the insufficient-coins
+// popup. Every purchase saves at once.
+#include <functional>
+#include <span>
+
+namespace game::shop {
+
+enum class Result { Bought, AlreadyOwned, TooFewCoins, Refused };
+
+constexpr int kUpgradePrice = 100;
+constexpr int kUpgradeStep = 10;
+constexpr int kAttributeMax = 100;
+
+// Called when coins are too few (the screens open the insufficient-coins popup).
+inline std::function<void()> onTooFewCoins;
+// Called after coins changed (the screens refresh their coin texts).
+inline std::function<void()> onCoinsChanged;
+// Called after an upgrade (the team screen redraws bars, numbers and buttons).
+inline std::function<void()> onTeamChanged;
+
+// Buys entry `index` of `owned` for `price` and makes it the `selected` one.
+Result BuyItem(std::span<int> owned, int index, int price, int& selected, const char* what);
+// Makes an owned entry the selected one; false (nothing changes) for one not owned.
+bool SelectItem(std::span<const int> owned, int index, int& selected, const char* what);
+// +10 to attribute `type` (0 Speed, 1 Attack, 2 Power) of the selected team for 100 coins.
+Result BuyUpgrade(int type);
+
+}  // namespace game::shop
