@@ -6,7 +6,8 @@
 // AnimationSystem evaluates it each frame and sets it onto the Rig.
 //
 // Looping poses cycle seamlessly over t in [0,1]; one-shot poses run from the
-// start of the move (t = 0) to its end (t = 1). Game code may register more.
+// start of the move (t = 0) to its end (t = 1). The library starts with one
+// pose, the neutral rest pose; the game registers the poses its figures use.
 // Bone angles follow the rig's frame: a positive x turn swings a hanging limb
 // backward and tips the spine forward; a positive z turn swings a hanging
 // limb toward +x (the figure's right).
@@ -49,7 +50,10 @@ using PoseFunction = std::function<void(const PoseContext&, RigPose&)>;
 
 namespace poses {
 
-// Writes the named pose into `out` (reset first). An unknown name logs once and gives "idle".
+// The rest pose: identity rotations, the hips where the rig puts them.
+inline constexpr const char* kNeutral = "neutral";
+
+// Writes the named pose into `out` (reset first). An unknown name logs once and gives the neutral pose.
 void Evaluate(const std::string& name, const PoseContext& ctx, RigPose& out);
 bool Exists(const std::string& name);
 bool Loops(const std::string& name);

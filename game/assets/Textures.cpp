@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "game/assets/FigurePoses.h"
 #include "game/assets/Canvas.h"
 
 namespace game {
@@ -259,6 +260,7 @@ void RegisterArtKit() {
   static bool done = false;
   if (done) return;
   done = true;
+  RegisterFigurePoses();
   for (const ArtTextureInfo& t : ArtTexturePaths()) {
     std::string path = t.path;
     eng::resources::RegisterTexture(path, [path] { return MakeArtImage(path); });

@@ -55,7 +55,7 @@ struct ArtTextureInfo {
 // Every path of the table, spelled out.
 std::vector<ArtTextureInfo> ArtTexturePaths();
 
-// Registers every maker with eng::resources (once; later calls do nothing).
+// Registers every maker with eng::resources and the figures' poses (once; later calls do nothing).
 void RegisterArtKit();
 // Paints the picture for an art kit path. An unknown path is logged and gives
 // an empty image (the registry then shows its placeholder).

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Poses.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,12 +21,30 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
+// Small stand-in poses for the controller's states: each moves the legs its own way.
+void RegisterTestPoses() {
+  auto legs = [](float swing, float cycles) {
+    return [swing, cycles](const PoseContext& c, RigPose& p) {
+      float s = std::sin(6.2831853f * cycles * c.t);
+      p.Set(Bone::LeftUpperLeg, swing * s);
+      p.Set(Bone::RightUpperLeg, -swing * s + swing * 0.5f);
+    };
+  };
+  poses::Register("idle", legs(3, 1), true);
+  poses::Register("run", legs(40, 1), true);
+  poses::Register("pass", legs(60, 0.5f), false);
+  poses::Register("fall", legs(80, 0.25f), false);
+  poses::Register("keeper_run", legs(35, 1), true);
+  poses::Register("keeper_idle", legs(5, 1), true);
+}
+
 // One figure with a rig and an animator on a small controller:
 // a looping idle, a one-shot pass that hands back to idle, a one-shot fall that stays.
 class AnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     log::ClearRecent();
+    RegisterTestPoses();
     ctrl = std::make_shared<AnimatorController>("outfield");
     ctrl->AddState("Idle", 1.0f, true).Pose("idle");
     ctrl->AddState("pass", 0.5f, false).Pose("pass").Next("Idle", 0.1f);
