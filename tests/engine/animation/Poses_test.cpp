@@ -3,15 +3,7 @@
 // The game's own poses are tested with the game.
 #include "engine/animation/Poses.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "engine/animation/AnimationSystem.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/Rig.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "FigureFixture.h"
 #include "engine/core/Log.h"
 
 using namespace eng;
@@ -25,28 +17,9 @@ void Reach(const PoseContext& c, RigPose& p) {
   p.hipsOffset = {0.1f * c.t, -0.2f * c.t, 0};
 }
 
-class PoseTest : public ::testing::Test {
+class PoseTest : public pose_test::FigureTest {
  protected:
-  void SetUp() override {
-    poses::Register("reach", Reach, false);
-    figure = GameObject::Create("Figure");
-    rig = figure->AddComponent<Rig>();
-    anim = figure->AddComponent<Animator>();
-  }
-  void Show(const std::string& pose, float t, bool mirror = false) {
-    auto ctrl = std::make_shared<AnimatorController>("one pose");
-    auto& state = ctrl->AddState("s", 1.0f, false).Pose(pose);
-    if (mirror) state.Mirror();
-    anim->SetController(ctrl);
-    anim->Play("s", 0, t);
-    engine.GetModule<AnimationSystem>().Animate(0);
-  }
-  Vec3 At(Bone b) { return figure->transform.InverseTransformPoint(rig->bone(b)->position()); }
-
-  Engine engine;
-  GameObject* figure = nullptr;
-  Rig* rig = nullptr;
-  Animator* anim = nullptr;
+  void SetUp() override { poses::Register("reach", Reach, false); }
 };
 
 TEST_F(PoseTest, RigBuildsTheTableAsChildObjectsInRestPose) {

@@ -3,16 +3,7 @@
 // reads (hands overhead, a keeper's dive).
 #include "game/assets/FigurePoses.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "engine/animation/AnimationSystem.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/Poses.h"
-#include "engine/animation/Rig.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "tests/engine/animation/FigureFixture.h"
 
 using namespace eng;
 
@@ -52,28 +43,9 @@ const char* const kPoseNames[] = {"idle",
                                   "stand"};
 
 // A figure that shows one pose at a chosen moment.
-class FigurePoseTest : public ::testing::Test {
+class FigurePoseTest : public pose_test::FigureTest {
  protected:
-  void SetUp() override {
-    game::RegisterFigurePoses();
-    figure = GameObject::Create("Figure");
-    rig = figure->AddComponent<Rig>();
-    anim = figure->AddComponent<Animator>();
-  }
-  // Bone positions in figure space with `pose` held at normalised time t.
-  void Show(const std::string& pose, float t) {
-    auto ctrl = std::make_shared<AnimatorController>("one pose");
-    ctrl->AddState("s", 1.0f, false).Pose(pose);
-    anim->SetController(ctrl);
-    anim->Play("s", 0, t);
-    engine.GetModule<AnimationSystem>().Animate(0);
-  }
-  Vec3 At(Bone b) { return figure->transform.InverseTransformPoint(rig->bone(b)->position()); }
-
-  Engine engine;
-  GameObject* figure = nullptr;
-  Rig* rig = nullptr;
-  Animator* anim = nullptr;
+  void SetUp() override { game::RegisterFigurePoses(); }
 };
 
 TEST_F(FigurePoseTest, EveryNamedPoseExistsStaysInOnePieceAndLoopsJoinUp) {
