@@ -27,6 +27,7 @@
 #include "game/assets/Textures.h"
 #include "game/audio/Sound_Manager.h"
 #include "game/bot/MatchBot.h"
+#include "game/career/ClothChange.h"
 #include "game/match/Camera_Script.h"
 #include "game/match/FlythroughCameraController.h"
 #include "game/match/GoalKeeperJump.h"
@@ -255,6 +256,10 @@ void BuildFieldPlayer(Stage& st, bool userSide, const FormationSpot& spot, int i
   auto f = kit::MakeFigure((userSide ? "Player" : "Oponent") + std::to_string(index + 1), kitPath, shorts, socks,
                            kSkins[v % 5], kHair[v % 4], FieldPlayerController());
   GameObject* p = f.root;
+  // The player's team in its selected shop kit, the opponent in its national kit, numbers on the backs.
+  auto* cloth = p->AddComponent<ClothChange>();
+  cloth->is_player_team = userSide;
+  cloth->shirtNumber = spot.number;
   p->tag = userSide ? "PlayerTeam1" : "OponentTeam";
   p->transform.SetPosition({spot.x * s, kGround, spot.z * s});
   p->transform.SetRotation(eng::LookRotation({0, 0, s}));
