@@ -1,6 +1,7 @@
 #include "game/scenes/StadiumKit.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -9,6 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/assets/Meshes.h"
+#include "game/assets/Textures.h"
+#include "game/career/Groundchange.h"
 #include "game/scenes/MatchSceneData.h"
 #include "game/scenes/SceneKit.h"
 
@@ -35,6 +38,10 @@ void Pitch() {
   GameObject* pitch = Drawn("Pitch", MakePlane(kHalfWidth * 2 + 26, kHalfLength * 2 + 30, {8, 10}, 1),
                             {Lit(Color::White(), "Textures/grass_0")});
   pitch->transform.SetPosition({0, kGround - 0.002f, 0});
+  // A new grass look for every match, kept through the half-time reload.
+  auto* looks = pitch->AddComponent<Groundchange>();
+  for (int i = 0; i < kGrassLooks; ++i) looks->ground.push_back("Textures/grass_" + std::to_string(i));
+  looks->ground_m = pitch->GetComponent<eng::MeshRenderer>()->materials[0];
   auto lines = kit::Unlit(Color::White(), "Textures/pitch_lines", true);
   GameObject* lineQuad = Drawn("PitchLines", MakePlane(kHalfWidth * 2 + 0.4f, kHalfLength * 2 + 0.4f), {lines});
   lineQuad->transform.SetPosition({0, kGround + 0.003f, 0});
