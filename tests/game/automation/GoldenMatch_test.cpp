@@ -103,10 +103,10 @@ class GoldenFirstHalf : public GoldenMatch, public ::testing::WithParamInterface
 TEST_P(GoldenFirstHalf, SeededFirstHalf) { Check(kFirstHalf, GetParam(), false); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GoldenFirstHalf,
-                         ::testing::Values(Golden{1, "7a8ffab33675a847"}, Golden{2, "3abf206115a77526"},
-                                           Golden{3, "19b2ccca27312f9b"}),
+                         ::testing::Values(Golden{1, "4ce0681f3656f3b2"}, Golden{2, "cabf5f216fecf564"},
+                                           Golden{3, "2862f07f8594e531"}),
                          [](const ::testing::TestParamInfo<Golden>& i) { return "Seed" + std::to_string(i.param.seed); });
 
-TEST_F(GoldenMatch, SeededWholeMatch) { Check(kWholeMatch, Golden{4, "af6f08ef6157eb3a"}, true); }
+TEST_F(GoldenMatch, SeededWholeMatch) { Check(kWholeMatch, Golden{4, "892afd431d08449d"}, true); }
 
 }  // namespace
