@@ -10,6 +10,7 @@
 #include "game/audio/Sound_Manager.h"
 #include "game/career/TournamentManager.h"
 #include "game/match/Score.h"
+#include "game/state/Economy.h"
 #include "game/state/GameValues.h"
 
 namespace game {
@@ -41,6 +42,11 @@ void Next_half::Awake() {
   SetText(Score_oponent, std::to_string(PlayerPrefs::GetInt(keys::kScoreOpponent)));
 }
 
+void Next_half::Pay(int coins) {
+  SetText(RewardText, " XP Reward: " + std::to_string(coins));
+  GameValues::PlayerMoney += coins;
+}
+
 void Next_half::winner() {
   ++resultsPaid;
   int P = PlayerPrefs::GetInt(keys::kScorePlayer), O = PlayerPrefs::GetInt(keys::kScoreOpponent);
@@ -49,8 +55,7 @@ void Next_half::winner() {
   TournamentManager::RecordResult(P, O);
   if (P > O) {
     GameValues::TotalMatchWon += 1;
-    SetText(RewardText, " XP Reward: 50");
-    GameValues::PlayerMoney += 50;
+    Pay(economy::kMatchResult.won);
     SetText(text_status, CountryName(pTeam, keys::kFlagPlayerNo) + "  WON THE MATCH");
     is_player_winer = true;
     Show(WinEffect, true);
@@ -61,13 +66,11 @@ void Next_half::winner() {
     Show(FailEffect, true);
     if (auto* s = Sounds()) s->PlayMatchLose();
     GameValues::TotalMatchLose += 1;
-    SetText(RewardText, " XP Reward: 20");
-    GameValues::PlayerMoney += 20;
+    Pay(economy::kMatchResult.lost);
   } else {
     SetText(text_status, "Match WithDraw !");
     is_player_winer = false;
-    GameValues::PlayerMoney += 35;
-    SetText(RewardText, " XP Reward: 35");
+    Pay(economy::kMatchResult.drawn);
   }
   SetText(Text_Goal_player, std::to_string(Score::Goal_player));
   SetText(Text_Goal_oplayer, std::to_string(Score::Goal_oplayer));

@@ -51,6 +51,8 @@ class Next_half : public eng::Component {
   std::string stateName = "Next_half";  // scene-set: name in the automation state
 
  private:
+  // Pays the result's coins and shows them on the panel.
+  void Pay(int coins);
   const std::string& CountryName(int index, const char* key) const;
   const std::string& FlagPath(int index, const char* key) const;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/assets/Teams.h"  // kTeamCount: every team table has one entry per team index
+#include "game/state/Economy.h"
 #include "game/state/PrefKeys.h"
 
 namespace game {
@@ -41,7 +42,7 @@ constexpr int kGroupCount = 8;
   STORED(int, Group3, keys::kGroup3, 2, 2)                                                    \
   STORED(int, Group4, keys::kGroup4, 3, 3)                                                    \
   STORED(int, PlayerGroup, keys::kPlayerGroup, 0, 0)                                          \
-  STORED(int, PlayerMoney, keys::kPlayerMoney, 100, 500) /* a first run starts with 500 */    \
+  STORED(int, PlayerMoney, keys::kPlayerMoney, 100, economy::kFirstRunCoins)                 \
   STORED(int, PeneltyLevel, keys::kPeneltyLevel, 0, 0)                                        \
   LOCAL(bool, PeneltyNext, false)                                                             \
   STORED(int, MatchTutorial, keys::kMatchTutorial, 1, 1)                                      \
