@@ -172,6 +172,9 @@ void ReplayPlayer::WriteState(nlohmann::json& out) const {
 
 void Recorder::OnTriggerEnter(eng::Collider* other) {
   if (!other->gameObject->CompareTag("Ball") || isRecording || isPlaying) return;
+  // The replayed ball runs through the zones again; switching to recording
+  // then would stop the director stepping, and the replay would never close.
+  if (_replay && _replay->isPlaying) return;
   isRecording = true;
   if (_replay) _replay->gameObject->SetActive(true);
   Game::SetGame_Mode(Game_Modes::RECORD);

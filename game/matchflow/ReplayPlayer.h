@@ -5,7 +5,7 @@
 // computer's), then restores the match and hands it to the kick-off.
 //
 // Recorder: a ball recording zone; the ball entering it switches recording on
-// and wakes the director.
+// and wakes the director, except while a replay plays.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/matchflow/ReplayPlayer.h"
 #include "tests/game/match/MatchFixture.h"
@@ -121,6 +122,37 @@ TEST_F(ReplaySync, BallInStepWithPlayersAndNaturalEndLeavesModeExit) {
   ASSERT_EQ(ig->state, S::KICK_OFF);
   EXPECT_EQ(outOfStep, 0) << "recorder frames out of step with the ball";
   EXPECT_EQ(Game::Game_mode, Game_Modes::Exit);
+}
+
+// The replayed ball runs through the pitch again, recording zones included.
+// A zone it enters while the replay plays must not switch the mode back to
+// recording: the director steps nothing while recording, so the replay would
+// never close and the match would stay frozen.
+TEST_F(GoalReplay, ReplayedBallCrossingARecordingZoneDoesNotStopTheReplay) {
+  auto* director = eng::FindObjectOfType<game::ReplayPlayer>(true);
+  FreezeField();
+  Frames(60);
+  SendBall({2, 1.2f, 51.8f}, {0, 0, 8.0f});
+  ASSERT_TRUE(UntilState(S::REPLAY, 30));
+  auto* ballCollider = ball->gameObject->GetComponent<eng::Collider>();
+  ASSERT_NE(ballCollider, nullptr);
+  const int passesBefore = director->passesShown;
+  int entries = 0, switched = 0;
+  for (int i = 0; i < 3000 && ig->state == S::REPLAY; ++i) {
+    Frames(1);
+    if (!director->isPlaying || i % 20 != 0) continue;
+    for (game::Recorder* zone : {director->recorder1, director->recorder2}) zone->OnTriggerEnter(ballCollider);
+    ++entries;
+    switched += Game::Game_mode == Game_Modes::RECORD;
+  }
+  EXPECT_GT(entries, 3);
+  EXPECT_EQ(switched, 0) << "a zone switched the replay back to recording";
+  ASSERT_EQ(ig->state, S::KICK_OFF) << "the replay never closed (mode " << game::ToString(Game::Game_mode) << ")";
+  EXPECT_EQ(director->passesShown - passesBefore, 3);
+  // After the replay the zones record again.
+  Frames(40);
+  director->recorder1->OnTriggerEnter(ballCollider);
+  EXPECT_EQ(Game::Game_mode, Game_Modes::RECORD);
 }
 
 // A goal that finds the director idle (no recording zone crossed since the last
