@@ -46,6 +46,7 @@ void InGameState_Script::Start() {
     is_fullmatch_complete = false;
     PlayerPrefs::SetInt(keys::kIsMatchStart, 0);
     timer = 0;
+    wholeMatch = {};
     PlayerPrefs::SetInt(keys::kScorePlayer, 0);
     PlayerPrefs::SetInt(keys::kScoreOpponent, 0);
     PlayerPrefs::SetInt(keys::kIsGameOver, 0);
@@ -82,8 +83,9 @@ void InGameState_Script::Update() {
   bool restarting = state != InGameState::PLAYING && state != InGameState::REPLAY;
   if (restarting && restartBegan_ < 0) restartBegan_ = timer;
   if (state == InGameState::PLAYING && restartBegan_ >= 0) {
-    maxRestartSeconds = std::max(maxRestartSeconds, timer - restartBegan_);
-    ++restarts;
+    for (RestartCounts* c : {&wholeMatch, &thisHalf})
+      c->maxRestartSeconds = std::max(c->maxRestartSeconds, timer - restartBegan_);
+    Count(&RestartCounts::restarts);
     restartBegan_ = -1;
   }
   // 1. The clock stands still during the replay.
@@ -168,7 +170,7 @@ void InGameState_Script::Update() {
     case InGameState::SAQUE_PUERTA_CARRERILLA:
     case InGameState::SAQUE_PUERTA_SACANDO1: StepGoalKick(); break;
     case InGameState::KICK_OFF: {
-      ++kickOffs;
+      Count(&RestartCounts::kickOffs);
       for (auto* list : {&players, &oponents})
         for (GameObject* go : *list)
           if (auto* p = PlayerOf(go)) {
@@ -208,11 +210,16 @@ void InGameState_Script::HoldThrower(Player_Script* p) {
   PlaceBallAtHand(p);
 }
 
+void InGameState_Script::Count(int RestartCounts::*counter) {
+  ++(wholeMatch.*counter);
+  ++(thisHalf.*counter);
+}
+
 void InGameState_Script::StepThrowIn() {
   const float dt = eng::Time::deltaTime;
   switch (state) {
     case InGameState::SAQUE_BANDA: {
-      ++throwIns;
+      Count(&RestartCounts::throwIns);
       whoLastTouched = lastTouched;
       SetAllPlayers(Player_State::RESTING);
       sphere->owner = nullptr;
@@ -303,7 +310,7 @@ void InGameState_Script::StepCorner() {
         Score::Total_Corner_Player += 1;
         return;
       }
-      ++corners;
+      Count(&RestartCounts::corners);
       SetAllPlayers(Player_State::RESTING);
       sphere->owner = nullptr;
       // The side that did not touch last takes the corner.
@@ -412,7 +419,7 @@ void InGameState_Script::StepGoalKick() {
   eng::Transform& kt = goalKeeper->transform;
   switch (state) {
     case InGameState::SAQUE_PUERTA: {
-      ++goalKicks;
+      Count(&RestartCounts::goalKicks);
       Vec3 spot = saque_porteria->position();
       sphere->body->isKinematic = true;
       sphere->transform->SetPosition(spot);
@@ -538,12 +545,16 @@ void InGameState_Script::WriteState(nlohmann::json& out) const {
   out["isChallangeComplete"] = isChallangeComplete;
   out["lastTouched"] = lastTouched ? lastTouched->name : "";
   out["candidateTosaqueBanda"] = candidateTosaqueBanda ? candidateTosaqueBanda->name : "";
-  out["throwIns"] = throwIns;
-  out["corners"] = corners;
-  out["goalKicks"] = goalKicks;
-  out["kickOffs"] = kickOffs;
-  out["maxRestartSeconds"] = maxRestartSeconds;
-  out["restarts"] = restarts;
+  auto counts = [&out](const RestartCounts& c, const std::string& suffix) {
+    out["throwIns" + suffix] = c.throwIns;
+    out["corners" + suffix] = c.corners;
+    out["goalKicks" + suffix] = c.goalKicks;
+    out["kickOffs" + suffix] = c.kickOffs;
+    out["maxRestartSeconds" + suffix] = c.maxRestartSeconds;
+    out["restarts" + suffix] = c.restarts;
+  };
+  counts(wholeMatch, "");
+  counts(thisHalf, "ThisHalf");
   // Every player and keeper, for scripts and soak runs.
   nlohmann::json list = nlohmann::json::array();
   auto add = [&](GameObject* go, const char* state) {

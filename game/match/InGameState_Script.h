@@ -23,6 +23,12 @@ class Player_Script;
 class GoalKeeper_Script;
 class Camera_Script;
 
+// Restarts begun and the longest one, ball out to open play (automation statistics).
+struct RestartCounts {
+  int throwIns = 0, corners = 0, goalKicks = 0, kickOffs = 0, restarts = 0;
+  float maxRestartSeconds = 0;
+};
+
 class InGameState_Script : public eng::Component {
  public:
   InGameState state = InGameState::PLAYING;
@@ -72,9 +78,11 @@ class InGameState_Script : public eng::Component {
   void automaticAllPlayers();
   void restAllPlayers();
 
-  // Counts of restarts begun this match (automation statistics).
-  int throwIns = 0, corners = 0, goalKicks = 0, kickOffs = 0, restarts = 0;
-  float maxRestartSeconds = 0;
+  // Counts of restarts begun (automation statistics), for the whole match
+  // (kept across the half-time reload, cleared when a new match starts) and
+  // for the half being played.
+  static inline RestartCounts wholeMatch;
+  RestartCounts thisHalf;
 
   const char* StateName() const override { return "InGameState_Script"; }
   void WriteState(nlohmann::json& out) const override;
@@ -93,6 +101,7 @@ class InGameState_Script : public eng::Component {
   void StepGoalKick();
   void PlaceBallAtHand(Player_Script* p);
   void HoldThrower(Player_Script* p);
+  void Count(int RestartCounts::*counter);
   bool computerRestart_ = false;
   float restartBegan_ = -1;
 };

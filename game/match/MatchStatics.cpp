@@ -10,6 +10,7 @@ void ResetMatchStatics() {
   InGameState_Script::timer = 0;
   InGameState_Script::is_halfmatch_complete = false;
   InGameState_Script::is_fullmatch_complete = false;
+  InGameState_Script::wholeMatch = {};
   Score::Goal_player = Score::Goal_oplayer = 0;
   Score::Total_Shoot_Player = Score::Total_Shoot_OPlayer = 0;
   Score::Total_Corner_Player = Score::Total_Corner_OPlayer = 0;

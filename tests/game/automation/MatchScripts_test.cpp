@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <string>
 
 #include "ScriptRun.h"
@@ -76,8 +77,21 @@ TEST_F(MatchScripts, WholeMatchIsPaidOnceByTheStoredScore) {
                                   r.first["InGameState_Script"]["score_visiting"].get<int>();
     EXPECT_EQ((*half)["ReplayPlayer"]["replaysFinished"].get<int>(), goals);
     EXPECT_EQ((*half)["ReplayPlayer"]["passesShown"].get<int>(), 3 * goals);
-    EXPECT_EQ(ig["kickOffs"].get<int>(), goals);
+    EXPECT_EQ(ig["kickOffsThisHalf"].get<int>(), goals);
   }
+  // The restart counters count the whole match across the half-time reload:
+  // the first half's figures plus the second half's own.
+  const auto& h1 = r.first["InGameState_Script"];
+  const auto& h2 = r.last["InGameState_Script"];
+  for (const char* counter : {"throwIns", "corners", "goalKicks", "kickOffs", "restarts"}) {
+    SCOPED_TRACE(counter);
+    const std::string half = std::string(counter) + "ThisHalf";
+    EXPECT_EQ(h1[counter].get<int>(), h1[half].get<int>());
+    EXPECT_EQ(h2[counter].get<int>(), h1[counter].get<int>() + h2[half].get<int>());
+  }
+  EXPECT_GT(h2["restarts"].get<int>(), h2["restartsThisHalf"].get<int>()) << "the first half had restarts too";
+  EXPECT_EQ(h2["maxRestartSeconds"].get<double>(),
+            std::max(h1["maxRestartSeconds"].get<double>(), h2["maxRestartSecondsThisHalf"].get<double>()));
   // The stored record matches what was paid (nothing lost at the end of the run).
   EXPECT_EQ(s["prefs"]["PlayerMoney"].get<int>(), 500 + reward);
 }
