@@ -1,10 +1,14 @@
 #include "game/GameMain.h"
 
 #include "engine/core/Engine.h"
+#include "game/assets/MenuArt.h"
 #include "game/assets/Textures.h"
 #include "game/assets/sound/SoundKit.h"
 #include "game/match/Score.h"
 #include "game/scenes/MatchScene.h"
+#include "game/scenes/CutSceneStage.h"
+#include "game/scenes/MenuScene.h"
+#include "game/scenes/StartScene.h"
 #include "game/scenes/StubScenes.h"
 #include "game/scenes/TestStage.h"
 #include "game/state/GameValues.h"
@@ -13,6 +17,7 @@ namespace game {
 
 void Install(eng::Engine& engine) {
   RegisterArtKit();
+  RegisterMenuArt();
   RegisterSoundKit();
   // The record holds the saved values from the start, so a run that begins in
   // the match scene plays with the player's real team and coins.
@@ -21,7 +26,7 @@ void Install(eng::Engine& engine) {
   Score::RegisterState();
 
   engine.scenes.Add(0, "Start", BuildStartScene);
-  engine.scenes.Add(1, "mainmenu", BuildMenuStage);
+  engine.scenes.Add(1, "mainmenu", BuildMainMenu);
   engine.scenes.Add(2, "GamePlay", BuildMatchScene);
   engine.scenes.Add(3, "Penalty", BuildPenaltyStage);
   engine.scenes.Add(4, "CutScene", BuildCutSceneStage);

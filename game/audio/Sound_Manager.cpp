@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include <cmath>
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "game/state/GameValues.h"
 
@@ -92,7 +93,13 @@ void Sound_Manager::OneShot(const std::shared_ptr<eng::AudioClip>& clip, float s
   lastOneShot_ = clip->name();
 }
 
-void Sound_Manager::PlayClickSound() { OneShot(ClickSound); }
+// A button's own click and the operation it runs may both ask for the click: one sound per frame.
+void Sound_Manager::PlayClickSound() {
+  if (lastClickFrame_ == eng::Time::frameCount) return;
+  lastClickFrame_ = eng::Time::frameCount;
+  ++clicks_;
+  OneShot(ClickSound);
+}
 void Sound_Manager::PlayGoalSound() { OneShot(GoalSound); }
 void Sound_Manager::PlayMatchWin() { OneShot(MatchWinSound); }
 void Sound_Manager::PlayMatchLose() { OneShot(MatchLoseSound); }
@@ -117,6 +124,7 @@ void Sound_Manager::WriteState(nlohmann::json& out) const {
   out["musicPlaying"] = MusicAudiosource && MusicAudiosource->isPlaying();
   out["oneShots"] = oneShots_;
   out["lastOneShot"] = lastOneShot_;
+  out["clicks"] = clicks_;
 }
 
 }  // namespace game

@@ -61,6 +61,8 @@ class Sound_Manager : public eng::Component {
   void OneShot(const std::shared_ptr<eng::AudioClip>& clip, float scale = 1);
   int oneShots_ = 0;
   std::string lastOneShot_;
+  long long lastClickFrame_ = -1;
+  int clicks_ = 0;
 };
 
 }  // namespace game

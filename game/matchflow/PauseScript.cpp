@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/VirtualControls.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/loading/LoadingManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/match/Score.h"
@@ -104,16 +105,30 @@ void PauseScript::Restart() {
     Launch::Restart();
     eng::Engine::Get().scenes.LoadScene("CutScene");
     Score::is_menu_play = true;
+    if (LoadingScreen) LoadingScreen->SetActive(true);
+    return;
   }
-  if (LoadingScreen) LoadingScreen->SetActive(true);
+  // A tournament or challenge match starts again the way its mode launches it: a new match against the same side.
+  PlayerPrefs::SetInt("is_match_start", 1);
+  PlayerPrefs::SetString("isHalfTime", "False");
+  Score::is_menu_play = true;
+  LoadThroughLoader(2);
 }
 
 void PauseScript::Menu() {
   eng::Time::timeScale = 1;
   Launch::BackToMenu();
   Score::is_menu_play = true;
+  LoadThroughLoader(1);
+}
+
+// Shows the loading screen and has its loader bring up the scene (straight away when it has none).
+void PauseScript::LoadThroughLoader(int buildIndex) {
   if (LoadingScreen) LoadingScreen->SetActive(true);
-  eng::Engine::Get().scenes.LoadScene(1);
+  if (auto* loader = LoadingScreen ? LoadingScreen->GetComponent<LoadingManager>() : nullptr)
+    loader->OnLoadLevelClick(buildIndex);
+  else
+    eng::Engine::Get().scenes.LoadScene(buildIndex);
 }
 
 void PauseScript::Next_half() {

@@ -62,6 +62,7 @@ class PauseScript : public eng::Component {
   void WriteState(nlohmann::json& out) const override;
 
  private:
+  void LoadThroughLoader(int buildIndex);
   const std::string& Name(int index, const char* key) const;
   const std::string& Flag(int index, const char* key) const;
 };

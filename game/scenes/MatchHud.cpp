@@ -18,6 +18,9 @@
 #include "game/matchflow/Next_half.h"
 #include "game/matchflow/PauseScript.h"
 #include "game/scenes/UiKit.h"
+#include "game/loading/LoadingManager.h"
+#include "game/scenes/LoadingScreens.h"
+#include "game/scenes/TutorialScreens.h"
 
 namespace game {
 
@@ -213,10 +216,8 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   h.goalViewSkip = Button(root, "GoalViewSkip", "SKIP", "replay.skippReplay", {1, 0}, {-40, 40}, {240, 100})->gameObject;
   h.goalViewSkip->SetActive(false);
 
-  ui::Panel* loading = ui::Panel::Create(root, "LoadingScreen", Color(0, 0, 0, 0.9f));
-  Label(&loading->gameObject->transform, "Label", "LOADING...", 64, {0.5f, 0.5f}, {0, 0}, {800, 100});
-  loading->gameObject->SetActive(false);
-  pause->LoadingScreen = loading->gameObject;
+  BuildMatchTutorial(root);
+  pause->LoadingScreen = BuildLoadingOverlay(root)->gameObject;
   return h;
 }
 

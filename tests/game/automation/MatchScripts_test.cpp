@@ -114,14 +114,24 @@ TEST_F(MatchScripts, SameSeedAndScriptGiveTheSameMatch) {
   EXPECT_NE(a.last.dump(), c.last.dump());  // and the seed matters
 }
 
-TEST_F(MatchScripts, MenuButtonClickedByPathStartsAMatch) {
-  Outcome r = Play("scene mainmenu\n"
-               "click Canvas/QuickMatch\n"
-               "frames 3\n"
-               "expect /scene/name == \"GamePlay\"\n"
-               "expect /prefs/is_Quickmatch == 1\n"
-               "expect /InGameState_Script/state == \"PLAYING\"\n",
-               3);
+TEST_F(MatchScripts, MenuButtonsClickedByPathStartAMatch) {
+  Outcome r = Play("pref set isFirstRun int 1\n"
+                   "scene mainmenu\n"
+                   "frames 3\n"
+                   "click Canvas/MainMenuScreen/Play\n"
+                   "click Canvas/PlayModeScreen/QuickMatchCard/Go\n"
+                   "click Canvas/MatchViewScreen/Next\n"
+                   "click Canvas/FieldPositionScreen/Next\n"
+                   "click Canvas/UniformSelection/Next\n"
+                   "click Canvas/BallSelectionScreen/Play\n"
+                   "until /LoadingManager/_progress == 1 5\n"
+                   "frames 2\n"
+                   "click Canvas/LoadingScreen/TapToContinue\n"
+                   "frames 3\n"
+                   "expect /scene/name == \"GamePlay\"\n"
+                   "expect /prefs/is_Quickmatch == 1\n"
+                   "expect /InGameState_Script/state == \"PLAYING\"\n",
+                   3);
   EXPECT_EQ(r.code, 0) << r.err;
 }
 

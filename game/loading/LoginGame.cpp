@@ -1,0 +1,27 @@
+#include "game/loading/LoginGame.h"
+
+#include "engine/core/Bindings.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+using eng::PlayerPrefs;
+
+void LoginGame::Awake() { eng::bindings::Bind("LoginGame.OnLoginClick", [this] { OnLoginClick(); }, this); }
+
+void LoginGame::Start() {
+  if (!PlayerPrefs::HasKey("FirstPlay")) PlayerPrefs::SetInt("FirstPlay", 0);
+}
+
+void LoginGame::OnLoginClick() {
+  if (!inputfield || inputfield->text().empty()) return;
+  gameObject->SetActive(false);
+  PlayerPrefs::SetString("PlayerName", inputfield->text());
+  if (PlayerName) PlayerName->text = PlayerPrefs::GetString("PlayerName");
+  PlayerPrefs::SetInt("FirstPlay", 1);
+}
+
+}  // namespace game

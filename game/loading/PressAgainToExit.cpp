@@ -1,0 +1,52 @@
+#include "game/loading/PressAgainToExit.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+
+namespace game {
+
+namespace {
+bool BackPressed() { return eng::Input::GetKeyDown("Escape") || eng::Input::GetKeyDown("AC Back"); }
+}  // namespace
+
+void PressAgainToExit::BackKeyTaken() { takenFrame_ = eng::Time::frameCount; }
+bool PressAgainToExit::BackKeyTakenThisFrame() { return takenFrame_ == eng::Time::frameCount; }
+
+void PressAgainToExit::Awake() {
+  if (isFirstKeyObject) takenFrame_ = -1;  // a press taken in an earlier scene says nothing here
+}
+
+void PressAgainToExit::OnEnable() {
+  if (!isFirstKeyObject) newTime = eng::Time::unscaledTime + requiredTime;
+}
+
+void PressAgainToExit::Update() {
+  if (isFirstKeyObject) return;
+  if (eng::Time::unscaledTime >= newTime) {
+    gameObject->SetActive(false);
+  } else if (BackPressed() && !BackKeyTakenThisFrame()) {
+    quitAsked = true;
+    eng::log::Info("PressAgainToExit: back pressed twice, quitting");
+    eng::Application::Quit();
+  }
+}
+
+// After every Update, so a menu that used the key this frame has said so.
+void PressAgainToExit::LateUpdate() {
+  if (!isFirstKeyObject || !toastObj || toastObj->activeSelf()) return;
+  if (BackPressed() && !BackKeyTakenThisFrame()) {
+    toastObj->SetActive(true);
+    BackKeyTaken();  // the toast's own instance must not read this press as the second one
+  }
+}
+
+void PressAgainToExit::WriteState(nlohmann::json& out) const {
+  out["toast"] = toastObj && toastObj->activeSelf();
+}
+
+}  // namespace game

@@ -1,0 +1,147 @@
+#include "game/scenes/MenuScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/assets/MenuArt.h"
+#include "game/assets/Meshes.h"
+#include "game/assets/Teams.h"
+#include "game/audio/Sound_Manager.h"
+#include "game/frontend/MainManager.h"
+#include "game/frontend/MainMenuHandler.h"
+#include "game/loading/LoadingManager.h"
+#include "game/match/MatchAnimations.h"
+#include "game/scenes/LoadingScreens.h"
+#include "game/scenes/MenuCareerScreens.h"
+#include "game/scenes/MenuKit.h"
+#include "game/scenes/MenuScreens.h"
+#include "game/scenes/SceneKit.h"
+#include "game/state/GameValues.h"
+
+namespace game {
+
+namespace ui = eng::ui;
+using eng::GameObject;
+using eng::Transform;
+using eng::Vec3;
+using namespace menu;
+
+namespace {
+
+constexpr eng::Vec2 C{0.5f, 0.5f};
+
+// The camera, a backdrop wall far behind the stage, light, and the figure that
+// wears the kit on the kit screen (it stands in the right part of the view).
+GameObject* Stage3D() {
+  GameObject* camGo = GameObject::Create("MainCamera");
+  camGo->tag = "MainCamera";
+  camGo->transform.SetPosition({0, 1.1f, -6});
+  camGo->transform.LookAt(Vec3(0, 1.0f, 0));
+  auto* cam = camGo->AddComponent<eng::Camera>();
+  cam->clearFlags = eng::CameraClearFlags::SolidColor;
+  cam->backgroundColor = colour::Ink;
+  cam->fieldOfView = 40;
+  // The stadium picture on a wall wide enough for any window shape.
+  auto picture = kit::Unlit(eng::Color::White(), kMenuBackdrop);
+  picture->mainTextureScale = {1, -1};  // the plane stands up facing the camera; the picture the right way up
+  picture->mainTextureOffset = {0, 1};
+  GameObject* wall = kit::Drawn("Backdrop", MakePlane(50, 28.2f), {picture});
+  wall->transform.SetPosition({0, 1.0f, 30});
+  wall->transform.SetEulerAngles({-90, 0, 0});
+  GameObject* sun = GameObject::Create("Light");
+  sun->transform.SetEulerAngles({35, 20, 0});
+  sun->AddComponent<eng::Light>();
+
+  int team = CheckedIndex(GameValues::SelectedTeam, kTeamCount, "flag_player_no");
+  const KitDesc& k = ShopKit(CheckedIndex(GameValues::PlayerUniform, kKitCount, "PlayerUniform"));
+  auto f = kit::MakeFigure("Player", "Kits/shop_" + std::to_string(GameValues::PlayerUniform), k.shorts, k.socks,
+                           kSkinTones[size_t(team % 6)], kHairColours[size_t(team % 6)], FieldPlayerController());
+  f.root->transform.SetPosition({2.1f, -0.1f, 0});
+  f.root->transform.SetEulerAngles({0, 200, 0});
+  f.root->SetActive(false);
+  return f.root;
+}
+
+// Dresses the preview figure in shop kit `id`.
+void DressPreview(GameObject* player, int id) {
+  if (!player) return;
+  auto* r = player->GetComponentInChildren<eng::MeshRenderer>(true);
+  if (!r || r->materials.size() <= size_t(kFigureKit)) return;
+  int kitIndex = CheckedIndex(id, kKitCount, "PlayerUniform");
+  const KitDesc& k = ShopKit(kitIndex);
+  r->materials[size_t(kFigureKit)] = kit::Lit(eng::Color::White(), "Kits/shop_" + std::to_string(kitIndex));
+  r->materials[size_t(kFigureShorts)] = kit::Lit(k.shorts);
+}
+
+// A screen of the career (its layer and back button here, its contents from the career builders).
+GameObject* CareerScreen(Transform* root, const char* name, const char* backOp, eng::bindings::Args backArgs,
+                         void (*content)(Transform*, MainManager*), MainManager* m) {
+  GameObject* s = Screen(root, name);
+  content(&s->transform, m);
+  Button(&s->transform, "Back", "BACK", backOp, std::move(backArgs), {0, 0}, {200, 90}, {300, 100}, Style::Plain);
+  return s;
+}
+
+}  // namespace
+
+void BuildMainMenu() {
+  eng::Time::timeScale = 1;
+  GameObject* player = Stage3D();
+  auto* sm = GameObject::Create("SoundManager")->AddComponent<Sound_Manager>();
+  sm->UseDefaultClips();
+
+  ui::Canvas* canvas = ui::Canvas::Create("Canvas");
+  Transform* root = &canvas->gameObject->transform;
+  GameObject* holder = GameObject::Create("MainManager");
+  auto* m = holder->AddComponent<MainManager>();
+  m->Player = player;
+  m->PlayerClothChange = [player](int id) { DressPreview(player, id); };
+
+  // Screens, back to front.
+  MainScreen(root, m);
+  ModeScreen(root, m);
+  TeamScreen(root, m);
+  MatchViewScreen(root, m);
+  FormationScreen(root, m);
+  KitScreen(root, m);
+  BallScreen(root, m);
+  m->TournamentScreen = CareerScreen(root, "TournamentScreen", "MainManager.OpenTournamentScreen", {"false"},
+                                     TournamentContent, m);
+  m->TournamentMatchScreen = CareerScreen(root, "TournamentMatchScreen", "MainManager.OpenTournamentMatchScreen",
+                                          {"false"}, TournamentMatchContent, m);
+  m->ChallangeScreen =
+      CareerScreen(root, "ChallangeScreen", "MainManager.OpenChallangeScreen", {"false"}, ChallengeContent, m);
+  UpgradeScreen(root, m);
+  SettingsScreen(root, m);
+  StatsScreen(root, m);
+  m->ShopScreen = CareerScreen(root, "ShopScreen", "MainManager.Openshop", {"false"}, ShopContent, m);
+  TopBar(root, m);
+
+  // The mode locks: the challenges open at shoot-out level 2, the tournament at level 3.
+  auto* handler = holder->AddComponent<MainMenuHandler>();
+  handler->ModePanal = m->PlayModeScreen;
+  auto lock = [&](const char* card, const char* text) {
+    Transform* c = root;
+    for (Transform* ch : m->PlayModeScreen->transform.children())
+      if (ch->gameObject->name == card) c = ch;
+    ui::Image* cover = Card(c, "Lock", C, {0, 0}, {390, 560}, eng::Color(0, 0, 0, 0.72f));
+    Picture(&cover->gameObject->transform, "Padlock", kMenuLock, C, {0, 60}, {120, 120});
+    Label(&cover->gameObject->transform, "Why", text, 30, C, {0, -80}, {340, 100}, colour::Gold)->bestFit = false;
+    return cover->gameObject;
+  };
+  handler->FreeModeLock.push_back(lock("ChallengesCard", "Reach penalty level 2"));
+  handler->TournamentLock.push_back(lock("TournamentCard", "Reach penalty level 3"));
+
+  Popups(root);
+  LoadingManager* loader = BuildLoadingOverlay(root);
+  m->LoadingScreen = loader->gameObject;
+  ExitToast(root);
+}
+
+}  // namespace game
