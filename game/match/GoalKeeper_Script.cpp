@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/match/FigureAnimation.h"
 #include "game/match/InGameState_Script.h"
 #include "game/match/Player_Script.h"
 #include "game/match/Score.h"
@@ -26,21 +27,13 @@ void GoalKeeper_Script::Start() {
   state = GoalKeeper_State::RESTING;
 }
 
-bool GoalKeeper_Script::ZonesRecording() const {
-  return (recorder1 && recorder1->isRecording) || (recorder2 && recorder2->isRecording);
-}
+bool GoalKeeper_Script::ZonesRecording() const { return figure::ZonesRecording(recorder1, recorder2); }
 
 void GoalKeeper_Script::playAnimation(const std::string& name) {
-  if (!thisAnimator) return;
-  thisAnimator->Play(name);
-  if (replayRecord && ZonesRecording()) replayRecord->stateName = name;
+  figure::Play(thisAnimator, replayRecord, recorder1, recorder2, name);
 }
 
-float GoalKeeper_Script::normalizedValue() const {
-  if (!thisAnimator) return 0;
-  float t = thisAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime;
-  return t - std::floor(t);
-}
+float GoalKeeper_Script::normalizedValue() const { return figure::Progress(thisAnimator); }
 
 void GoalKeeper_Script::waitforsecond(float tmr) {
   StartCoroutine([](float t) -> eng::Routine {
@@ -75,7 +68,7 @@ void GoalKeeper_Script::Update() {
   auto slide = [&](float speed) {  // + is the keeper's right
     transform->SetPosition(transform->position() + transform->right() * (speed * dt));
   };
-  auto diveEnded = [&] { return thisAnimator && !thisAnimator->GetCurrentAnimatorStateInfo(0).IsName(animation_name); };
+  auto diveEnded = [&] { return thisAnimator && !figure::IsPlaying(thisAnimator, animation_name); };
 
   switch (state) {
     case GoalKeeper_State::JUMP_LEFT:

@@ -475,18 +475,7 @@ void InGameState_Script::newGoalState() {
 }
 
 GameObject* InGameState_Script::SearchPlayerNearBall(const std::vector<GameObject*>& arrayPlayers) {
-  GameObject* best = nullptr;
-  float bestDistance = 1000;
-  for (GameObject* go : arrayPlayers) {
-    Player_Script* p = PlayerOf(go);
-    if (!p || p->temporallyUnselectable) continue;
-    float d = eng::Magnitude(sphere->transform->InverseTransformPoint(go->transform.position()));
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = go;
-    }
-  }
-  return best;
+  return Player_Script::NearestSelectable(arrayPlayers, *sphere->transform);
 }
 
 GameObject* InGameState_Script::TakerFor(const std::vector<GameObject*>& team) {

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/match/FigureAnimation.h"
 #include "game/match/GoalKeeper_Script.h"
 #include "game/match/InGameState_Script.h"
 #include "game/match/Score.h"
@@ -58,24 +59,29 @@ void Player_Script::Start() {
 // Animation helpers
 // ---------------------------------------------------------------------------
 
-bool Player_Script::ZonesRecording() const {
-  return (recorder1 && recorder1->isRecording) || (recorder2 && recorder2->isRecording);
-}
+bool Player_Script::ZonesRecording() const { return figure::ZonesRecording(recorder1, recorder2); }
 
 void Player_Script::playAnimation(const std::string& name) {
-  if (!thisAnimator) return;
-  thisAnimator->Play(name);
-  if (replayRecord && ZonesRecording()) replayRecord->stateName = name;
+  figure::Play(thisAnimator, replayRecord, recorder1, recorder2, name);
 }
 
-bool Player_Script::isPlayingAnimation(const std::string& name) const {
-  return thisAnimator && thisAnimator->GetCurrentAnimatorStateInfo(0).IsName(name);
-}
+bool Player_Script::isPlayingAnimation(const std::string& name) const { return figure::IsPlaying(thisAnimator, name); }
 
-float Player_Script::normalizedValue() const {
-  if (!thisAnimator) return 0;
-  float t = thisAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime;
-  return t - std::floor(t);
+float Player_Script::normalizedValue() const { return figure::Progress(thisAnimator); }
+
+GameObject* Player_Script::NearestSelectable(const std::vector<GameObject*>& team, const eng::Transform& from) {
+  GameObject* nearest = nullptr;
+  float best = 1000000;
+  for (GameObject* go : team) {
+    auto* p = go ? go->GetComponent<Player_Script>() : nullptr;
+    if (!p || p->temporallyUnselectable) continue;
+    float d = eng::Magnitude(from.InverseTransformPoint(go->transform.position()));
+    if (d < best) {
+      best = d;
+      nearest = go;
+    }
+  }
+  return nearest;
 }
 
 void Player_Script::SetAnimatorFloats(float forward, float turn) {

@@ -79,6 +79,10 @@ class Player_Script : public eng::Component {
   void playAnimation(const std::string& name);
   bool isPlayingAnimation(const std::string& name) const;
   float normalizedValue() const;
+
+  // The selectable player of `team` nearest to `from` (measured in its local
+  // space, where the ball stands at the origin); null when none is selectable.
+  static eng::GameObject* NearestSelectable(const std::vector<eng::GameObject*>& team, const eng::Transform& from);
   void Case_Controlling();
   void Case_Oponent_Attack();
   bool NoOneInFront(const std::vector<eng::GameObject*>& team_players) const;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/match/FigureAnimation.h"
 
 namespace game {
 
@@ -22,9 +23,7 @@ void Referee::FixedUpdate() {
   transform->SetPosition({p.x, 0.2f, p.z});
 }
 
-bool Referee::CurrentIs(const char* name) const {
-  return thisAnimator && thisAnimator->GetCurrentAnimatorStateInfo(0).IsName(name);
-}
+bool Referee::CurrentIs(const char* name) const { return figure::IsPlaying(thisAnimator, name); }
 
 void Referee::PlayAt(const char* name) {
   if (!thisAnimator) return;

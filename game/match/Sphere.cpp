@@ -85,17 +85,7 @@ void Sphere::shootpower() {
 
 void Sphere::ActivateNearestPlayer() {
   lastInputPlayer = inputPlayer;
-  GameObject* candidate = nullptr;
-  float best = 1000000;
-  for (GameObject* go : players) {
-    auto* p = go->GetComponent<Player_Script>();
-    if (!p || p->temporallyUnselectable) continue;
-    float d = eng::Magnitude(transform->InverseTransformPoint(go->transform.position()));
-    if (d < best) {
-      best = d;
-      candidate = go;
-    }
-  }
+  GameObject* candidate = Player_Script::NearestSelectable(players, *transform);
   timeToSelectAgain += eng::Time::deltaTime;
   if (timeToSelectAgain > 1.0f) {
     inputPlayer = candidate;
@@ -121,18 +111,10 @@ void Sphere::ActivateNearestPlayer() {
 }
 
 void Sphere::ActivateNearestOponent() {
-  GameObject* nearest = nullptr;
-  float best = 100000;
-  for (GameObject* go : oponents) {
-    auto* p = go->GetComponent<Player_Script>();
-    if (!p || p->temporallyUnselectable) continue;
-    p->state = Player_State::MOVE_AUTOMATIC;
-    float d = eng::Magnitude(transform->InverseTransformPoint(go->transform.position()));
-    if (d < best) {
-      best = d;
-      nearest = go;
-    }
-  }
+  // Every selectable opponent goes back to its place; the nearest chases.
+  for (GameObject* go : oponents)
+    if (auto* p = go->GetComponent<Player_Script>(); p && !p->temporallyUnselectable) p->state = Player_State::MOVE_AUTOMATIC;
+  GameObject* nearest = Player_Script::NearestSelectable(oponents, *transform);
   if (nearest) candidatePlayer = nearest;
   if (candidatePlayer)
     if (auto* p = candidatePlayer->GetComponent<Player_Script>()) p->state = Player_State::STOLE_BALL;
