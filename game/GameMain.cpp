@@ -5,6 +5,7 @@
 #include "game/assets/Textures.h"
 #include "game/assets/sound/SoundKit.h"
 #include "game/match/Score.h"
+#include "game/scenes/LegacyMenuScene.h"
 #include "game/scenes/MatchScene.h"
 #include "game/scenes/CutSceneStage.h"
 #include "game/scenes/MenuScene.h"
@@ -31,6 +32,13 @@ void Install(eng::Engine& engine) {
   engine.scenes.Add(3, "Penalty", BuildPenaltyStage);
   engine.scenes.Add(4, "CutScene", BuildCutSceneStage);
   engine.scenes.Add(9, "TestStage", BuildTestStage);  // reference screenshots
+  // The older menu, reached by scene name only.
+  engine.scenes.Add(11, "LegacyStart", BuildLegacyStartScene);
+  engine.scenes.Add(12, "LegacyMenu", BuildLegacyMenuScene);
+  engine.scenes.Add(13, "Quickplay", BuildLegacyQuickplayScene);
+  engine.scenes.Add(14, "tounament_1", BuildLegacyTournament1Scene);
+  engine.scenes.Add(15, "tounament_2", BuildLegacyTournament2Scene);
+  engine.scenes.Add(16, "setting", BuildLegacySettingScene);
 }
 
 int FirstScene() { return 0; }
