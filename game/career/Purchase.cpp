@@ -59,9 +59,9 @@ Result BuyUpgrade(int type) {
     eng::log::Info("attribute {} of team {} is already {}", type, team, value);
     return Result::Refused;
   }
-  if (GameValues::PlayerMoney < kUpgradePrice) return TooFew(kUpgradePrice);
-  GameValues::PlayerMoney -= kUpgradePrice;
-  value = std::min(kAttributeMax, value + kUpgradeStep);
+  if (GameValues::PlayerMoney < economy::kUpgradeCost) return TooFew(economy::kUpgradeCost);
+  GameValues::PlayerMoney -= economy::kUpgradeCost;
+  value = std::min(kAttributeMax, value + economy::kUpgradePoints);
   CoinsChanged();
   if (onTeamChanged) onTeamChanged();
   GameValues::Save();

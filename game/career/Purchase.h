@@ -7,12 +7,12 @@
 #include <functional>
 #include <span>
 
+#include "game/state/Economy.h"
+
 namespace game::shop {
 
 enum class Result { Bought, AlreadyOwned, TooFewCoins, Refused };
 
-constexpr int kUpgradePrice = 100;
-constexpr int kUpgradeStep = 10;
 constexpr int kAttributeMax = 100;
 
 // Called when coins are too few (the screens open the insufficient-coins popup).

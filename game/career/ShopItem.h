@@ -18,7 +18,7 @@ namespace game {
 class ShopItem : public eng::Component {
  public:
   int Index = 0;
-  int Price = 100;
+  int Price = 0;
   eng::GameObject* SelectedButton = nullptr;
   eng::GameObject* SelectButton = nullptr;
   eng::GameObject* BuyButton = nullptr;

@@ -1,11 +1,12 @@
 #pragma once
 // Uniform: one kit of the kit shop (index into ClothLockStatus and the shop
-// kit pictures, price 200 unless the screen sets another). The preview figure
+// kit pictures, priced by the economy table unless the screen sets another). The preview figure
 // wears a kit while it is looked at (PreviewUniform, never stored); any
 // refresh of a kit item puts the selected kit back on it.
 // Operations by name: "Uniform<Index>.BuyUniform", ".SelectUniform",
 // ".PreviewUniform", ".UpdateStatus", ".ResetButtons" (bound by BindOperations).
 #include "game/career/ShopItem.h"
+#include "game/state/Economy.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ class Uniform : public ShopItem {
  public:
   ClothChange* preview = nullptr;  // the figure beside the kit list
 
-  Uniform() { Price = 200; }
+  Uniform() { Price = economy::kKitPrice; }
   void BindOperations();
   void UpdateStatus() override;
   bool BuyUniform();

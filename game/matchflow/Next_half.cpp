@@ -103,23 +103,19 @@ void Next_half::ChallangeComplete(bool isPlayerWon) {
   if (challengePaid) return;
   challengePaid = true;
   ++resultsPaid;
-  GameValues::PlayerMoney += isPlayerWon ? 50 : 20;
-  GameValues::Save();
   if (isPlayerWon) {
-    if (GameValues::ChallangeID <= 8) {
-      GameValues::ChallangeLockStatus[size_t(std::max(0, GameValues::ChallangeID + 1))] = 1;
-      GameValues::Save();
-    }
+    if (GameValues::ChallangeID <= 8) GameValues::ChallangeLockStatus[size_t(std::max(0, GameValues::ChallangeID + 1))] = 1;
     SetText(text_status, "CHALLANGE COMPLETE");
     Show(WinEffect, true);
     if (auto* s = Sounds()) s->PlayMatchWin();
-    SetText(RewardText, " XP Reward: 50");
+    Pay(economy::kMatchChallengeCompleted);
   } else {
     SetText(text_status, "CHALLANGE FAILED!");
     Show(FailEffect, true);
     if (auto* s = Sounds()) s->PlayMatchLose();
-    SetText(RewardText, " XP Reward: 20");
+    Pay(economy::kMatchChallengeFailed);
   }
+  GameValues::Save();
 }
 
 void Next_half::WriteState(nlohmann::json& out) const {
