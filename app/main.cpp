@@ -1,12 +1,14 @@
 // The game's entry point. The same executable runs in a window or headless:
 //
-//   soccer [--scene S] [--autoplay] [--data-dir DIR] [--seed N] [--size WxH] [--audio-out F.wav] [--verbose]
+//   soccer [--scene S] [--autoplay] [--data-dir DIR] [--seed N] [--fps N] [--size WxH] [--audio-out F.wav] [--verbose]
 //   soccer --headless --script FILE|- [--data-dir DIR] [--seed N] [--fps N] [--fail-fast]
 //          [--size WxH] [--audio-out F.wav] [--autoplay] [--scene S] [--verbose]
 //
 // Headless runs play an automation script (engine/automation/Runner.h lists
 // the commands and exit codes). Windowed runs open the game window, load the
-// first scene and run real-time frames until the player quits. Either way the
+// first scene and run real-time frames, held to a steady rate (--fps, 60 by
+// default), until the player quits; without a display they refuse with exit
+// code 2. Either way the
 // preference store is flushed on the way out.
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -27,8 +29,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -63,35 +67,38 @@ int RunWindowed(const RunOptions& o, bool seeded) {
     engine->headless = false;
     Application::isHeadless = false;
     InstallModules(*engine);
-    if (!GraphicsDevice::Open(false)) {
-      std::fprintf(stderr, "soccer: the game window could not be opened (no display?); "
-                           "automation runs use --headless --script FILE\n");
-      engine.reset();
-      PlayerPrefs::Close();
-      SDL_Quit();
-      return automation::kExitFatal;
-    }
     game::Install(*engine);
-
+    // A bad first scene is refused before any window opens.
     int first = o.firstScene.empty() ? game::FirstScene() : automation::ResolveScene(engine->scenes, o.firstScene);
     if (first < 0) {
       std::fprintf(stderr, "soccer: --scene: no scene '%s'\n", o.firstScene.c_str());
       code = automation::kExitScriptError;
+    } else if (!GraphicsDevice::Open(false)) {
+      std::fprintf(stderr, "soccer: the game window could not be opened (no display?); "
+                           "automation runs use --headless --script FILE\n");
+      code = automation::kExitNoDisplay;
     } else {
       if (!o.audioOut.empty() && !audio::StartCapture(o.audioOut))
         log::Error("--audio-out: cannot write '{}'", o.audioOut);
       if (o.autoplay) Autoplay::Set(true);
       engine->scenes.LoadScene(first);
-      auto last = std::chrono::steady_clock::now();
+      FramePacer pacer(o.fps);
+      Time::targetFrameRate = pacer.target();
+      auto last = std::chrono::steady_clock::now(), began = last;
+      long long frames = 0;
       while (!engine->quitRequested) {
+        ++frames;
         auto now = std::chrono::steady_clock::now();
         // Real time, but a stall (a dragged window, a debugger) does not become one huge step.
         float dt = std::min(1.0f, std::chrono::duration<float>(now - last).count());
         last = now;
         engine->Frame(dt);
-        // The frame is paced by vsync; without it, leave the processor a breath.
-        if (std::chrono::steady_clock::now() - now < std::chrono::milliseconds(2)) SDL_Delay(1);
+        // A steady rate whether or not the display paces the swap; slower while out of sight.
+        pacer.background = Application::isPaused;
+        pacer.Wait();
       }
+      double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+      log::Info("window: {} frames in {:.1f} s ({:.1f} a second)", frames, seconds, frames / std::max(seconds, 1e-3));
       if (!o.audioOut.empty()) audio::StopCapture();
     }
     PlayerPrefs::Save();
@@ -113,7 +120,7 @@ int Main(int argc, char** argv) {
   auto* scriptOpt = app.add_option("--script", o.script, "Automation script to play (- reads standard input)");
   app.add_option("--data-dir", o.dataDir, "Folder of the preference store (default: the user's data folder)");
   auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator, 0..2^64-1 (headless default 0)");
-  app.add_option("--fps", o.fps, "Headless frames per second of game clock (default 60)")->check(CLI::Range(1, 1000));
+  app.add_option("--fps", o.fps, "Frames per second: the window's steady rate, or the headless game clock's (default 60)")->check(CLI::Range(1, 1000));
   auto* failFast = app.add_flag("--fail-fast", o.failFast, "Stop at the first failed expectation");
   app.add_option("--size", size, "Screen size in pixels, WxH (default 1280x720)");
   app.add_option("--audio-out", o.audioOut, "Write the audio mix to this WAV file");

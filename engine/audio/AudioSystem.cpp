@@ -1,10 +1,13 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "engine/audio/AudioCapture.h"
 #include "engine/audio/AudioListener.h"
@@ -20,6 +23,41 @@ namespace {
 constexpr int kDeviceBlock = 1024;  // frames per device callback
 constexpr int kQueueTarget = 2048;  // ~46 ms kept queued ahead of the speakers
 constexpr int kMaxBlockSeconds = 60;
+
+// While it lives, what the sound drivers print on the error stream is kept
+// aside: with no sound card the system's sound library prints a screenful of
+// lines before SDL gives up, where one line of ours says it better.
+class DriverChatter {
+ public:
+  DriverChatter() {
+    std::fflush(stderr);
+    file_ = std::tmpfile();
+    saved_ = file_ ? dup(STDERR_FILENO) : -1;
+    if (saved_ >= 0) dup2(fileno(file_), STDERR_FILENO);
+  }
+  ~DriverChatter() { Restore(); }
+  // Puts the error stream back and returns the first line printed meanwhile.
+  std::string Restore() {
+    std::string first;
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+      saved_ = -1;
+      std::rewind(file_);
+      char line[256];
+      if (std::fgets(line, sizeof line, file_)) first = line;
+      while (!first.empty() && (first.back() == '\n' || first.back() == '\r')) first.pop_back();
+    }
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    return first;
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  int saved_ = -1;
+};
 
 // The capture that exit must finish if the engine is never torn down.
 wav::Writer* g_openCapture = nullptr;
@@ -39,8 +77,10 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::OpenDevice() {
+  DriverChatter chatter;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log::Warn("audio: no audio driver ({}); playing silently", SDL_GetError());
+    std::string said = chatter.Restore();
+    log::Warn("audio: no audio driver ({}{}); playing silently", SDL_GetError(), said.empty() ? "" : "; " + said);
     return;
   }
   SDL_AudioSpec want{}, have{};
@@ -50,11 +90,13 @@ void AudioSystem::OpenDevice() {
   want.samples = kDeviceBlock;
   // No callback: the main thread queues each frame's block, so the mix needs no lock.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  std::string said = chatter.Restore();
   if (!device_) {
     log::Warn("audio: cannot open an audio device ({}); playing silently", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
+  if (!said.empty()) log::Info("audio: the sound driver said: {}", said);
   log::Info("audio: device open ({} driver)", SDL_GetCurrentAudioDriver());
   SDL_PauseAudioDevice(device_, 0);
 }

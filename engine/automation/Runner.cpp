@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualControls.h"
 #include "engine/platform/Application.h"
@@ -46,7 +47,9 @@ std::ostream& ScriptErrorLine(std::ostream& err, int line) {
 }  // namespace
 
 Runner::Runner(Engine& engine, const RunOptions& options, std::ostream& out, std::ostream& err)
-    : engine_(engine), options_(options), out_(out), err_(err), dt_(1.0f / float(std::max(1, options.fps))) {}
+    : engine_(engine), options_(options), out_(out), err_(err), dt_(1.0f / float(std::max(1, options.fps))) {
+  Time::targetFrameRate = std::max(1, options.fps);
+}
 
 void Runner::Step() { engine_.Frame(dt_); }
 

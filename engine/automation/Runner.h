@@ -45,7 +45,14 @@ class Engine;
 
 namespace eng::automation {
 
-enum ExitCode { kExitOk = 0, kExitFailed = 1, kExitScriptError = 2, kExitFolderInUse = 2, kExitFatal = 3 };
+enum ExitCode {
+  kExitOk = 0,
+  kExitFailed = 1,
+  kExitScriptError = 2,
+  kExitFolderInUse = 2,
+  kExitNoDisplay = 2,
+  kExitFatal = 3
+};
 
 struct RunOptions {
   std::string script;        // a file, or "-" for standard input

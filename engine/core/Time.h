@@ -18,6 +18,9 @@ struct Time {
   static inline double fixedTime = 0;          // game time at the last physics step
   static inline long long frameCount = 0;
   static inline bool inFixedStep = false;
+  // The frames a second the run is held to (the window's pacing, or the
+  // headless clock's step): what frame-counted buffers are sized by.
+  static inline int targetFrameRate = 60;
 
   static void Reset() {
     timeScale = 1;
@@ -27,6 +30,7 @@ struct Time {
     time = unscaledTime = fixedTime = 0;
     frameCount = 0;
     inFixedStep = false;
+    targetFrameRate = 60;
   }
 };
 

@@ -83,6 +83,14 @@ bool GraphicsDevice::OpenWindow() {
     return false;
   }
   sdlVideo_ = true;
+  // With no display SDL may settle for a driver that shows nothing; a window
+  // nobody can see would still run flat out, so refuse it (--headless draws off-screen).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    log::Error("window: no display to show it on (SDL's '{}' video driver draws nothing)", driver);
+    Close();
+    return false;
+  }
   RequestCoreContext();
   // The game is landscape: a portrait size is turned round.
   int w = std::max(Screen::width, Screen::height), h = std::min(Screen::width, Screen::height);

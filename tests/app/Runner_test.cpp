@@ -193,6 +193,24 @@ TEST_F(SoccerRun, CommandLine) {
   EXPECT_EQ(largest.code, 0) << largest.err;
 }
 
+// Without a display the window is refused at once, whatever driver SDL would
+// settle for (it would otherwise run unseen, flat out); a bad first scene is
+// refused before any window opens.
+TEST_F(SoccerRun, WindowWithoutADisplayOrWithABadSceneRefuses) {
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY";
+  const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+  for (const char* driver : {"", "SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy"}) {
+    SCOPED_TRACE(driver);
+    Result r = Exec(data, "timeout 20 " + noDisplay + (*driver ? " " : " -u SDL_VIDEODRIVER") + driver);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("no display?"), std::string::npos) << r.err;
+  }
+  Result scene = Exec(data + " --scene NoSuchStage", "timeout 20 " + noDisplay);
+  EXPECT_EQ(scene.code, 2);
+  EXPECT_NE(scene.err.find("no scene 'NoSuchStage'"), std::string::npos) << scene.err;
+  EXPECT_EQ(scene.err.find("window"), std::string::npos) << scene.err;
+}
+
 // A picture that cannot be written (here: a full disk) fails the run; it is
 // never reported as taken.
 TEST_F(SoccerRun, ScreenshotThatCannotBeWrittenFails) {
