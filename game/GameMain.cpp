@@ -28,7 +28,8 @@ void Install(eng::Engine& engine) {
 
   engine.scenes.Add(0, "Start", BuildStartScene);
   engine.scenes.Add(1, "mainmenu", BuildMainMenu);
-  engine.scenes.Add(2, "GamePlay", BuildMatchScene);
+  // The match steps its physics at 50 Hz and takes at most a third of a second a frame.
+  engine.scenes.Add(2, "GamePlay", BuildMatchScene, eng::SceneSettings{0.02f, 1.0f / 3});
   engine.scenes.Add(3, "Penalty", BuildPenaltyStage);
   engine.scenes.Add(4, "CutScene", BuildCutSceneStage);
   engine.scenes.Add(9, "TestStage", BuildTestStage);  // reference screenshots

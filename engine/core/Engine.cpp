@@ -318,6 +318,11 @@ void Engine::NotifySceneWillUnload() {
   for (Module* m : *modules) m->SceneWillUnload();
 }
 
+void Engine::NotifySceneWillBuild() {
+  ModuleList modules = moduleList_;
+  for (Module* m : *modules) m->SceneWillBuild();
+}
+
 void Engine::NotifySceneLoaded() {
   ModuleList modules = moduleList_;
   for (Module* m : *modules) m->SceneLoaded();

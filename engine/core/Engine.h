@@ -51,6 +51,8 @@ class Module {
   virtual void Render() {}
   virtual void EndFrame() {}
   virtual void SceneWillUnload() {}
+  // A scene's builder is about to run: back to the module's per-scene defaults.
+  virtual void SceneWillBuild() {}
   virtual void SceneLoaded() {}
   virtual void ObjectDestroyed(GameObject* go) {}
   virtual void ComponentDestroyed(Component* c) {}
@@ -108,6 +110,7 @@ class Engine {
   void DestroyScene();
   void DestroyEverything();
   void NotifySceneWillUnload();
+  void NotifySceneWillBuild();
   void NotifySceneLoaded();
 
   // Automation: the whole state as JSON (see the automation runner).

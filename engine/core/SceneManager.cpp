@@ -2,12 +2,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 
-void SceneManager::Add(int index, const std::string& name, Builder build, PrepareSteps prepare) {
+void SceneManager::Add(int index, const std::string& name, Builder build, PrepareSteps prepare,
+                       SceneSettings settings) {
   std::erase_if(list_, [&](const Entry& e) { return e.index == index; });
-  list_.push_back({index, name, std::move(build), std::move(prepare)});
+  list_.push_back({index, name, std::move(build), std::move(prepare), settings});
 }
 
 void SceneManager::Clear() {
@@ -117,6 +119,10 @@ void SceneManager::LoadNow(Engine& engine, int index) {
         if (step) step();
   }
   asyncIndex_ = -1;
+  // The scene's own settings, whatever the last scene ran with.
+  Time::fixedDeltaTime = entry.settings.fixedDeltaTime;
+  Time::maximumDeltaTime = entry.settings.maximumDeltaTime;
+  engine.NotifySceneWillBuild();
   engine.BeginBuild();
   if (entry.build) entry.build();
   engine.EndBuild();

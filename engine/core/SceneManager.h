@@ -26,6 +26,15 @@ struct SceneInfo {
   std::string name;
 };
 
+// What a scene runs with, declared when it is added to the build list and
+// applied on every load of it, before its builder runs, so one scene's choice
+// (a shoot-out's finer physics step) never leaks into the next. Modules reset
+// their own per-scene state (the default light and sky) in SceneWillBuild.
+struct SceneSettings {
+  float fixedDeltaTime = 0.02f;       // physics step, seconds
+  float maximumDeltaTime = 1.0f / 3;  // largest game frame step, seconds
+};
+
 class SceneManager {
  public:
   using Builder = std::function<void()>;
@@ -33,8 +42,12 @@ class SceneManager {
   // step runs in its own frame of a background load, or all at once otherwise.
   using PrepareSteps = std::function<std::vector<std::function<void()>>()>;
 
-  // Adds a scene to the build list at `index` with its builder.
-  void Add(int index, const std::string& name, Builder build, PrepareSteps prepare = {});
+  // Adds a scene to the build list at `index` with its builder and settings.
+  void Add(int index, const std::string& name, Builder build, PrepareSteps prepare = {},
+           SceneSettings settings = {});
+  void Add(int index, const std::string& name, Builder build, SceneSettings settings) {
+    Add(index, name, std::move(build), {}, settings);
+  }
   void Clear();
   int IndexOf(const std::string& name) const;  // -1 when absent
   std::string NameOf(int index) const;         // "" when absent
@@ -64,6 +77,7 @@ class SceneManager {
     std::string name;
     Builder build;
     PrepareSteps prepare;
+    SceneSettings settings;
   };
   const Entry* Find(int index) const;
   std::vector<Entry> list_;

@@ -303,6 +303,8 @@ struct Renderer::Item {
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
+void Renderer::SceneWillBuild() { RenderSettings::Reset(); }
+
 unsigned Renderer::WhiteTexture() {
   if (!EnsureGpu()) return 0;
   return gpu_->white;

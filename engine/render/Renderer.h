@@ -35,6 +35,8 @@ class Renderer : public Module {
   ~Renderer() override;
   ModuleSlot Slot() const override { return ModuleSlot::Scene; }
   void Render() override;
+  // Every scene starts from the default ambient light, sky and fog.
+  void SceneWillBuild() override;
 
   struct Stats {
     int drawCalls = 0;

@@ -10,7 +10,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -461,8 +460,6 @@ void BuildGoalView(Stage& st, const MatchHud& hud) {
 
 void BuildMatchScene() {
   RegisterArtKit();
-  eng::Time::fixedDeltaTime = 0.02f;
-  eng::Time::maximumDeltaTime = 1.0f / 3;
 
   Stage st;
   st.userTeam = CheckedIndex(eng::PlayerPrefs::GetInt(keys::kFlagPlayerNo), kTeamCount, keys::kFlagPlayerNo);

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 
 using namespace eng;
 
@@ -72,3 +74,37 @@ TEST_F(CameraTest, MainIsTheTaggedEnabledCameraElseTheFirst) {
 }
 
 }  // namespace
+
+namespace eng {
+namespace {
+
+// The renderer puts the default light and sky back before each scene builds.
+TEST(RenderSettingsOnLoad, EachSceneStartsFromTheDefaultLightAndSky) {
+  Engine engine;
+  engine.GetModule<Renderer>();
+  RenderSettings::Reset();
+  const Color ambient = RenderSettings::ambientLight, sky = RenderSettings::skyColor;
+  Color seen[2];
+  int load = 0;
+  engine.scenes.Add(0, "Night", [&] {
+    seen[load++ % 2] = RenderSettings::ambientLight;
+    RenderSettings::ambientLight = Color(0.1f, 0.1f, 0.2f);
+    RenderSettings::skyColor = Color::Black();
+    RenderSettings::fog = true;
+  });
+  for (int i = 0; i < 2; ++i) {
+    engine.scenes.LoadScene("Night");
+    engine.Frame(0.01f);
+  }
+  EXPECT_EQ(seen[1], ambient);  // the second build started from the default, not the night
+  engine.scenes.Add(1, "Day", [&] {
+    EXPECT_EQ(RenderSettings::skyColor, sky);
+    EXPECT_FALSE(RenderSettings::fog);
+  });
+  engine.scenes.LoadScene("Day");
+  engine.Frame(0.01f);
+  RenderSettings::Reset();
+}
+
+}  // namespace
+}  // namespace eng
