@@ -10,7 +10,7 @@
 #include "game/scenes/CutSceneStage.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/StartScene.h"
-#include "game/scenes/StubScenes.h"
+#include "game/scenes/PenaltyScene.h"
 #include "game/scenes/TestStage.h"
 #include "game/state/GameValues.h"
 
@@ -30,7 +30,8 @@ void Install(eng::Engine& engine) {
   engine.scenes.Add(1, "mainmenu", BuildMainMenu);
   // The match steps its physics at 50 Hz and takes at most a third of a second a frame.
   engine.scenes.Add(2, "GamePlay", BuildMatchScene, eng::SceneSettings{0.02f, 1.0f / 3});
-  engine.scenes.Add(3, "Penalty", BuildPenaltyStage);
+  // The shoot-out steps finely (125 Hz) so a fast ball meets posts and gloves.
+  engine.scenes.Add(3, "Penalty", BuildPenaltyScene, eng::SceneSettings{0.008f, 0.2f});
   engine.scenes.Add(4, "CutScene", BuildCutSceneStage);
   engine.scenes.Add(9, "TestStage", BuildTestStage);  // reference screenshots
   // The older menu, reached by scene name only.
