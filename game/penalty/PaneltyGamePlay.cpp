@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/Sound_Manager.h"
+#include "game/career/ClothChange.h"
 #include "game/penalty/GKHorizontalFlyDebug.h"
 #include "game/penalty/Operations.h"
 #include "game/penalty/ShootAIDebug.h"
@@ -77,7 +78,7 @@ void PaneltyGamePlay::PlaceKicker() {
 }
 
 void PaneltyGamePlay::RunUp() {
-  if (PlayerClothChange) PlayerClothChange(true);
+  if (PlayerClothChange) PlayerClothChange->SwitchCloth(true);
   if (!Kicker || !BallTrans) return;
   const Vec3 b = BallTrans->transform.position();
   if (PlayerAnimator) {
@@ -162,8 +163,8 @@ void PaneltyGamePlay::ChangeMode() {
     if (_GKHFD) _GKHFD->OnToggle_BeGoalKeeper(false);
     if (_switchCamera) _switchCamera->OnToggle_BeGoalKeeper(false);
     if (_shootAIDebug) _shootAIDebug->onChange_TestForceGKAI(true);
-    if (KeeperClothChange) KeeperClothChange(false);
-    if (PlayerClothChange) PlayerClothChange(true);
+    if (KeeperClothChange) KeeperClothChange->SwitchCloth(false);
+    if (PlayerClothChange) PlayerClothChange->SwitchCloth(true);
     Invoke("PlayWistle", 1);
     RunUp();
     return;
@@ -171,8 +172,8 @@ void PaneltyGamePlay::ChangeMode() {
   if (_GKHFD) _GKHFD->OnToggle_BeGoalKeeper(true);
   if (_switchCamera) _switchCamera->OnToggle_BeGoalKeeper(true);
   if (_shootAIDebug) _shootAIDebug->onChange_TestForceGKAI(false);
-  if (KeeperClothChange) KeeperClothChange(true);
-  if (PlayerClothChange) PlayerClothChange(false);
+  if (KeeperClothChange) KeeperClothChange->SwitchCloth(true);
+  if (PlayerClothChange) PlayerClothChange->SwitchCloth(false);
   if (isGoalOver) return;
   Invoke("Shoot", 3);
   Invoke("PlayWistle", 1);

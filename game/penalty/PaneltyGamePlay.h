@@ -6,7 +6,6 @@
 // the roles between kicks (cameras, keeper control, kits, the kicker's
 // run-up), ends with the result screen and its coins, judges a challenge
 // while one is played, and handles pause, restart and leaving.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +25,7 @@ class Text;
 
 namespace game {
 
+class ClothChange;
 class GKHorizontalFlyDebug;
 class ShootAIDebug;
 class SwitchCamera;
@@ -50,9 +50,8 @@ class PaneltyGamePlay : public eng::Component {
   std::vector<std::string> TeamNames;  // scene-set: name per team index
   std::vector<eng::ui::Text*> PlayerNames, OpponentNames;           // pause and result screens
   eng::GameObject* LoadingScreen = nullptr;
-  // Dress the keeper and the kicker for a side: the player's shop kit (true)
-  // or the opponent's national kit (false). Scene-set.
-  std::function<void(bool)> KeeperClothChange, PlayerClothChange;
+  ClothChange* KeeperClothChange = nullptr;  // the keeper's kit
+  ClothChange* PlayerClothChange = nullptr;  // the kicker's kit
   std::vector<eng::GameObject*> Balls;
   eng::GameObject *PauseScreen = nullptr, *GameOverScreen = nullptr;
   eng::GameObject *WinEffect = nullptr, *FailEffect = nullptr, *SwitchEffect = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/penalty/GoalSpotMode.h"
 #include "game/penalty/Operations.h"
 #include "game/state/GameValues.h"
@@ -17,6 +18,12 @@ void SwitchCamera::Awake() {
 
 void SwitchCamera::SetIsFront(bool v) {
   _isFront = v;
+  if (keeperRenderer) {
+    auto slot = [this](int i) { return i < int(keeperRenderer->materials.size()) ? keeperRenderer->materials[size_t(i)] : nullptr; };
+    _matGK1 = slot(slotGK1);
+    _matGK2 = slot(slotGK2);
+    _matGK3 = slot(slotGK3);
+  }
   if (_cameraFront) _cameraFront->SetActive(v);
   if (_cameraBack) _cameraBack->SetActive(!v);
   if (_matGK3) _matGK3->SetShader(v ? "Diffuse" : "Transparent/Diffuse");

@@ -10,6 +10,7 @@
 namespace eng {
 class GameObject;
 class Material;
+class MeshRenderer;
 }  // namespace eng
 
 namespace game {
@@ -19,6 +20,11 @@ class SwitchCamera : public eng::Component {
   static inline eng::Ref<SwitchCamera> share;
   eng::GameObject *_cameraFront = nullptr, *_cameraBack = nullptr;  // scene-set
   std::shared_ptr<eng::Material> _matGK1, _matGK2, _matGK3, _matNetGoal;  // scene-set
+  // Scene-set, optional: the keeper's renderer and the slots of its three
+  // materials, read again at every switch (a kit change gives the kit slot a
+  // material of its own).
+  eng::MeshRenderer* keeperRenderer = nullptr;
+  int slotGK1 = 0, slotGK2 = 3, slotGK3 = 2;
   bool _isFront = true;
 
   bool IsFront() const { return _isFront; }

@@ -31,6 +31,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/audio/Sound_Manager.h"
 #include "game/bot/PenaltyBot.h"
+#include "game/career/ClothChange.h"
 #include "game/loading/LevelHandler.h"
 #include "game/penalty/AutoResetAfterShootFinish.h"
 #include "game/penalty/BallTarget.h"
@@ -123,19 +124,6 @@ GameObject* Quad(const std::string& name, Vec3 centre, Vec2 size, std::shared_pt
   q->transform.SetPosition(centre);
   q->transform.SetEulerAngles({-90, 0, 0});
   return q;
-}
-
-// The dressing of a figure for a side: the player's shop kit or the opponent's national kit.
-std::function<void(bool)> Dresser(eng::MeshRenderer* r, int opponent) {
-  return [r, opponent](bool isPlayer) {
-    if (!r || r->materials.size() < 5) return;
-    const int shop = CheckedIndex(GameValues::PlayerUniform, kKitCount, keys::kPlayerUniform);
-    const KitDesc& k = isPlayer ? ShopKit(shop) : Team(opponent).kit;
-    r->materials[2]->mainTexture = eng::resources::LoadTexture(
-        isPlayer ? "Kits/shop_" + std::to_string(shop) : "Kits/team_" + std::to_string(opponent));
-    r->materials[3]->color = eng::Color(k.shorts.r, k.shorts.g, k.shorts.b, r->materials[3]->color.a);
-    r->materials[4]->color = eng::Color(k.socks.r, k.socks.g, k.socks.b, r->materials[4]->color.a);
-  };
 }
 
 // The stadium kit's pitch moved so its far goal stands on the origin, grass at 0.
@@ -344,6 +332,8 @@ void BuildPenaltyScene() {
   keeper->transform.SetPosition({0, 0, kKeeperZ});
   keeper->transform.SetRotation(eng::LookRotation({0, 0, -1}));
   keeper->AddComponent<eng::BlobShadow>()->size = 1.2f;
+  auto* keeperCloth = keeper->AddComponent<ClothChange>();
+  keeperCloth->is_player_team = false;  // the player shoots first: the keeper is the opponent's
   auto* keeperRenderer = keeperFig.model->GetComponent<eng::MeshRenderer>();
   auto* keeperRig = keeperFig.model->GetComponent<eng::Rig>();
   auto* gk = keeper->AddComponent<GoalKeeper>();
@@ -401,6 +391,7 @@ void BuildPenaltyScene() {
   auto kickerFig = kit::MakeFigure("Kicker", "Kits/shop_0", Color::White(), Color::White(), Color::Rgb8(198, 134, 90),
                                    Color::Rgb8(30, 22, 16), PenaltyKickerController());
   kickerFig.root->AddComponent<eng::BlobShadow>()->size = 1.0f;
+  auto* kickerCloth = kickerFig.root->AddComponent<ClothChange>();
 
   // ---- Cameras, slow motion, pacing ---------------------------------------------------------------
   GameObject* mainCam = GameObject::Create("MainCamera");
@@ -427,6 +418,7 @@ void BuildPenaltyScene() {
   sw->_matGK2 = keeperRenderer->materials[3];
   sw->_matGK3 = keeperRenderer->materials[2];
   sw->_matNetGoal = goal.net;
+  sw->keeperRenderer = keeperRenderer;
   GameObject* slow = GameObject::Create("SlowMotion");
   slow->AddComponent<SlowMotion>()->ball = ball;
   GameObject* manager = GameObject::Create("GameManager");
@@ -522,8 +514,8 @@ void BuildPenaltyScene() {
   pg->Balls = ballLooks;
   pg->GoalOnSprite = GoalOnPicture();
   pg->GoalOffSprite = GoalOffPicture();
-  pg->KeeperClothChange = Dresser(keeperRenderer, opponent);
-  pg->PlayerClothChange = Dresser(kickerFig.model->GetComponent<eng::MeshRenderer>(), opponent);
+  pg->KeeperClothChange = keeperCloth;
+  pg->PlayerClothChange = kickerCloth;
   shoot->paneltyGamePlay = pg;
 
   // The score bar: flags, codes, scores and five kick icons a side.
