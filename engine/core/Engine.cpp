@@ -483,7 +483,11 @@ void Engine::WriteState(nlohmann::json& out, const std::string& only) const {
   if (wanted("scene")) out["scene"] = {{"index", scenes.active().buildIndex}, {"name", scenes.active().name}};
   if (wanted("frame")) out["frame"] = Time::frameCount;
   if (wanted("time"))
-    out["time"] = {{"game", Time::time}, {"unscaled", Time::unscaledTime}, {"timeScale", Time::timeScale}};
+    out["time"] = {{"game", Time::time},
+                   {"unscaled", Time::unscaledTime},
+                   {"timeScale", Time::timeScale},
+                   {"fixedDeltaTime", Time::fixedDeltaTime},
+                   {"maximumDeltaTime", Time::maximumDeltaTime}};
   for (Component* c : componentOrder_) {
     if (c->destroyed_) continue;
     const char* n = c->StateName();

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/penalty/Operations.h"
@@ -53,6 +55,11 @@ const char* SoundPath(SOUND_NAME s) { return Known(s) ? kSounds[int(s)].path : "
 
 void SoundManager::Awake() {
   share = this;
+  // The shoot-out's effects and backgrounds go through the scene's mixer groups
+  // (the audio manager sets their saved volumes); made here when missing.
+  auto& mixer = eng::Engine::Get().GetModule<eng::AudioMixer>();
+  for (const std::string& g : {sfxGroup, musicGroup})
+    if (!mixer.FindGroup(g)) mixer.AddGroup(g, mixer.FindGroup("Master"));
   ops::BindInt("SoundManager.playSoundSFX", [this](int t) { playSoundSFX(SOUND_NAME(t)); }, this);
   ops::BindInt("SoundManager.playSoundBackGround", [this](int t) { playSoundBackGround(SOUND_NAME(t)); }, this);
   ops::Bind("SoundManager.recheckAllSound", [this] { recheckAllSound(); }, this);

@@ -54,7 +54,7 @@ class GoalDetermine : public eng::Component {
   eng::Vec3 _posPrev{0, 0, 0}, _posCur{0, 0, 0};
   float _count1 = 0, _count2 = 0, _count3 = 0;
   float _distance = 0;
-  int coinsPerGoal = 50;
+  int coinsPerGoal = 50;  // scene-set (the economy's shoot-out goal)
 
   void eventShoot();
   void hitPole(Area area, eng::Vec3 contactPoint);

@@ -18,6 +18,7 @@
 #include "game/penalty/Operations.h"
 #include "game/penalty/ShootAIDebug.h"
 #include "game/penalty/SwitchCamera.h"
+#include "game/state/Economy.h"
 #include "game/state/GameValues.h"
 
 namespace game {
@@ -240,11 +241,11 @@ void PaneltyGamePlay::GameOver() {
   if (GameValues::isChallangeMode) {
     FailChallenge();
   } else if (PlayerGoals > OpponentGoals) {
-    ShowOutcome(CheckedEntry(TeamNames, PlayerTeamNumber, "flag_player_no") + " Won Penalty Match!", 50, true);
+    ShowOutcome(CheckedEntry(TeamNames, PlayerTeamNumber, "flag_player_no") + " Won Penalty Match!", economy::kShootOutResult.won, true);
   } else if (PlayerGoals < OpponentGoals) {
-    ShowOutcome(CheckedEntry(TeamNames, O_PlayerTeamNumber, "flag_oplayer_no") + " Won Penalty Match!", 20, false);
+    ShowOutcome(CheckedEntry(TeamNames, O_PlayerTeamNumber, "flag_oplayer_no") + " Won Penalty Match!", economy::kShootOutResult.lost, false);
   } else {
-    ShowOutcome("Penalty Match Draw!", 35, false);
+    ShowOutcome("Penalty Match Draw!", economy::kShootOutResult.drawn, false);
   }
   GameValues::Save();
 }
@@ -252,7 +253,7 @@ void PaneltyGamePlay::GameOver() {
 void PaneltyGamePlay::FailChallenge() {
   isGameOver = true;
   isChallangeComplete = true;
-  ShowOutcome("Challange Failed!", 20, false);
+  ShowOutcome("Challange Failed!", economy::kShootOutChallengeFailed, false);
 }
 
 void PaneltyGamePlay::ChallangeGameOver() {
@@ -265,7 +266,7 @@ void PaneltyGamePlay::ChallangeGameOver() {
     }
     isGameOver = true;
     isChallangeComplete = true;
-    ShowOutcome("Challange Completed", 50, true);
+    ShowOutcome("Challange Completed", economy::kShootOutChallengeCompleted, true);
   } else if (PlayerGoals < OpponentGoals) {
     // A completion in this same check ends it: the failure never runs over it.
     FailChallenge();

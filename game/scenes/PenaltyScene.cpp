@@ -60,6 +60,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StadiumKit.h"
 #include "game/scenes/UiKit.h"
+#include "game/state/Economy.h"
 #include "game/state/GameValues.h"
 #include "game/state/PrefKeys.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -207,6 +208,7 @@ void BuildPenaltyScene() {
   // ---- The judge's reference points, areas, flashes and marker ---------------------
   GameObject* judgeGo = GameObject::Create("GoalDetermine");
   auto* judge = judgeGo->AddComponent<GoalDetermine>();
+  judge->coinsPerGoal = economy::kShootOutGoal;
   judge->_pointLeft = Point("PointLeft", {-kGoalHalfWidth, 1, 0});
   judge->_pointRight = Point("PointRight", {kGoalHalfWidth, 1, 0});
   judge->_pointUp = Point("PointUp", {0, kGoalHeight, 0});
@@ -546,7 +548,7 @@ void BuildPenaltyScene() {
   KeeperButton* right =
       KeeperButton::Create(&keeperPanel->transform, "GKRight", ">", "GKHorizontalFlyDebug.OnClick_GKMoveRight");
   ui::RectTransform::Of(right->gameObject)->SetRect({1, 0}, {-170, 200}, {230, 230});
-  ui::Text* hint = uikit::Label(&keeperPanel->transform, "SwipeHint", "SWIPE UP TO SHOOT", 40, {0.5f, 0}, {0, 90}, {900, 60});
+  ui::Text* hint = uikit::Label(&keeperPanel->transform, "SwipeHint", "SWIPE UP TO SHOOT", 40, {0.5f, 1}, {0, -170}, {900, 60});
   gkhfd->_buttonGKLeft = left->gameObject;
   gkhfd->_buttonGKRight = right->gameObject;
   gkhfd->_buttonShoot = hint->gameObject;
