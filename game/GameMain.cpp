@@ -1,5 +1,6 @@
 #include "game/GameMain.h"
 
+#include "engine/ads/SimulatedAds.h"
 #include "engine/core/Engine.h"
 #include "game/assets/MenuArt.h"
 #include "game/assets/Textures.h"
@@ -17,6 +18,8 @@
 namespace game {
 
 void Install(eng::Engine& engine) {
+  // The ad networks' provider, before any scene asks for an ad.
+  engine.GetModule<eng::ads::SimulatedAds>();
   RegisterArtKit();
   RegisterMenuArt();
   RegisterSoundKit();

@@ -1,26 +1,48 @@
 #include "game/ads/AdCalls.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/ads/NetworkB.h"
 #include "engine/core/Log.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/ShareManager.h"
+#include "game/scenes/AdsKit.h"
 
 namespace game::adcalls {
 
-void CreateAdManager() {
-  if (eng::GameObject::Find("AdManager")) return;
-  eng::GameObject* go = eng::GameObject::Create("AdManager");
-  eng::GameObject::DontDestroyOnLoad(go);
-  eng::log::Info("ads: ad manager ready (no ad networks)");
+void CreateAdManager() { BuildAdManager(); }  // a copy made while one lives removes itself
+
+bool ShowAdsForTimeCheck() {
+  AdManager* m = AdManager::Instance();
+  return m && m->ShowAdsForTimeCheck();
 }
 
-bool ShowAdsForTimeCheck() { return true; }
+void ShowSequence(int sequence) {
+  if (AdManager* m = AdManager::Instance()) m->ShowSequence(sequence);
+}
+void ShowBanner() {
+  if (AdManager* m = AdManager::Instance()) m->ShowBanner();
+}
+void HideBanner() {
+  if (AdManager* m = AdManager::Instance()) m->HideBanner();
+}
+void ShowRectBanner() {
+  if (AdManager* m = AdManager::Instance()) m->ShowAdmobBannerRectangle();
+}
+void HideRectBanner() {
+  if (AdManager* m = AdManager::Instance()) m->HideAdmobBannerRectangle();
+}
+void ShowAppOpenAd() {
+  if (AdManager* m = AdManager::Instance()) m->ShowAppOpenAd();
+}
 
-void ShowSequence(int sequence) { eng::log::Info("ads: sequence {} requested", sequence); }
-void ShowBanner() { eng::log::Info("ads: banner requested"); }
-void HideBanner() { eng::log::Info("ads: banner hidden"); }
-void ShowRectBanner() { eng::log::Info("ads: rectangle banner requested"); }
-void HideRectBanner() { eng::log::Info("ads: rectangle banner hidden"); }
-void ShowAppOpenAd() { eng::log::Info("ads: app-open ad requested"); }
-void PassConsent(bool accepted) { eng::log::Info("ads: consent {}", accepted ? "true" : "false"); }
-void OpenLink(const std::string& which) { eng::log::Info("ads: link {} opened", which); }
+void PassConsent(bool accepted) { eng::ads::b::SetMetaData("gdpr", "consent", accepted ? "true" : "false"); }
+
+void OpenLink(const std::string& which) {
+  AdManager* m = AdManager::Instance();
+  if (!m) return;
+  if (which == "rate") OpenGameLink(m->RateLink, "rate link");
+  else if (which == "more") OpenGameLink(m->MoreLink, "more-games link");
+  else if (which == "privacy") OpenGameLink(m->PrivacyLink, "privacy link");
+  else eng::log::Warn("ads: no link called '{}'", which);
+}
 
 }  // namespace game::adcalls

@@ -2,8 +2,9 @@
 // The calls the front end makes to the ad manager: the app-open ad, banners,
 // full-screen ad sequences, the release-date check, the consent answer and the
 // outward links. Menus, loaders and pause screens call these at the moments
-// they ask for ads; the ad manager answers them. Until the ad networks are in
-// the game every call only writes a log line (and the time check says yes).
+// they ask for ads; the ad manager (AdManager.h) answers them. Without a
+// manager (a run that starts past the first scene) they do nothing and the
+// time check says no.
 #include <string>
 
 namespace game::adcalls {

@@ -13,6 +13,7 @@
 #include "game/loading/LoadingManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdManager.h"
 #include "game/match/Score.h"
 #include "game/state/GameValues.h"
 #include "game/state/Launch.h"
@@ -92,10 +93,12 @@ void PauseScript::Pause() {
   SetText(this->p.OPlayerScore, std::to_string(Score::Goal_oplayer));
   if (pauseWindow) pauseWindow->SetActive(true);
   eng::Time::timeScale = 0;
+  if (AdManager* ads = AdManager::Instance()) ads->ShowSequence(0);
 }
 
 void PauseScript::Resume() {
   eng::Time::timeScale = 1;
+  if (AdManager* ads = AdManager::Instance()) ads->HideAdmobBannerRectangle();
   if (pauseWindow) pauseWindow->SetActive(false);
 }
 
@@ -134,6 +137,7 @@ void PauseScript::LoadThroughLoader(int buildIndex) {
 void PauseScript::Next_half() {
   change_flages();
   eng::Time::timeScale = 1;
+  if (AdManager* ads = AdManager::Instance()) ads->HideAdmobBannerRectangle();
   Launch::SecondHalf();
   eng::Engine::Get().scenes.LoadScene("GamePlay");
   if (LoadingScreen) LoadingScreen->SetActive(true);

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "game/ads/BannerControl.h"
 #include "game/assets/Meshes.h"
 #include "game/assets/Textures.h"
 #include "game/career/Groundchange.h"
@@ -71,6 +72,10 @@ void AdBoards() {
     GameObject* go = Drawn("AdBoard", boardMesh, {m});
     go->transform.SetPosition(pos);
     go->transform.SetEulerAngles({0, yaw, 0});
+    // Every board slides to its next image at the same moment, each from its own.
+    auto* scroll = go->AddComponent<BannerControl>();
+    scroll->stayTime = 8;
+    scroll->waitPeriod = 2;
   };
   for (float z = -48; z <= 48.1f; z += 6) {
     board({kHalfWidth + 4.5f, 0, z}, -90);

@@ -13,12 +13,11 @@ struct ResultPay {
 inline constexpr int kFirstRunCoins = 500;             // the balance of a fresh save
 inline constexpr ResultPay kMatchResult{50, 35, 20};    // a full match against the computer
 inline constexpr ResultPay kShootOutResult{50, 35, 20}; // a penalty shoot-out
-inline constexpr int kMatchChallengeCompleted = 50;    // what a match challenge's end panel shows and pays
-inline constexpr int kMatchChallengeFailed = 20;
 inline constexpr int kShootOutChallengeCompleted = 50;
 inline constexpr int kShootOutChallengeFailed = 20;
 inline constexpr int kShootOutGoal = 50;                // each goal the player scores in a shoot-out
 inline constexpr int kRewardedVideo = 100;              // watching a rewarded video to the end
+inline constexpr int kFreeCash = 100;                   // a pending free-coins reward
 inline constexpr int kBallPrice = 100;                  // a shop ball, unless its item sets another price
 inline constexpr int kKitPrice = 200;                   // a shop kit, unless its item sets another price
 inline constexpr int kUpgradeCost = 100;                // one team attribute upgrade

@@ -93,6 +93,10 @@ inline constexpr char kWelcomegift[] = "Welcomegift";
 inline constexpr char kTotalEarning[] = "TotalEarning";
 inline constexpr char kFreeCash[] = "FreeCash";
 
+// ---- Ad settings (read when the ad manager is created) ----
+inline constexpr char kAdsReleaseDate[] = "AdsReleaseDate";  // "YYYY-MM-DD": ads of gated callers start that day
+inline constexpr char kAdSchedule[] = "AdSchedule";          // the simulated networks' fill schedule
+
 // A key of an indexed list: the prefix, the decimal index, then the suffix.
 inline std::string Indexed(const char* prefix, int index, const char* suffix = "") {
   return prefix + std::to_string(index) + suffix;

@@ -1,0 +1,114 @@
+// Ads through the game binary, as a player meets them: the watch-video offer
+// paid once for a video watched to its end and not at all for a skipped one,
+// an interstitial over the match's pause window that the player closes, and
+// network B standing in when network A never fills.
+#include <string>
+
+#include "ScriptRun.h"
+
+namespace {
+
+using scriptrun::Outcome;
+
+class AdScripts : public scriptrun::ScriptTest {};
+
+// From the first scene, which creates the ad manager, into a match.
+const char* const kIntoMatch =
+    "call SimulatedAds.Schedule all fill\n"
+    "scene Start\n"
+    "until /scene/name == \"GamePlay\" 20\n"
+    "wait 1\n";
+
+// Pause, then resume after `seconds`.
+std::string PauseAndResume(float seconds = 0.3f) {
+  return "button pause\nwait " + std::to_string(seconds) + "\nclick Canvas/PauseWindow/Resume\nwait 0.3\n";
+}
+
+TEST_F(AdScripts, WatchVideoPaysOnceForAWatchedVideoAndNothingForASkippedOne) {
+  Outcome r = Play(std::string(kIntoMatch) +
+                       "state\n"
+                       "call AdManager.ShowSequence 1\n"
+                       "wait 0.2\n"
+                       "expect /SimulatedAds/showing/kind == \"rewarded video\"\n"
+                       "wait 2\n"
+                       "expect /AdManager/rewardsPaid == 0\n"
+                       "wait 3.2\n"
+                       "expect /AdManager/rewardsPaid == 1\n"
+                       "click AdOverlay/Close\n"
+                       "wait 0.5\n"
+                       "expect /SimulatedAds/showing == null\n"
+                       "expect /prefs/TotalEarning == 100\n"
+                       "state\n"
+                       // The next video: skipped half-way, nothing paid.
+                       "call AdManager.ShowSequence 1\n"
+                       "wait 2\n"
+                       "click AdOverlay/Skip\n"
+                       "wait 0.5\n"
+                       "expect /SimulatedAds/showing == null\n"
+                       "expect /AdManager/rewardsPaid == 1\n"
+                       "expect /prefs/TotalEarning == 100\n"
+                       "state\n",
+                   1);
+  ASSERT_EQ(r.code, 0) << r.err;
+  int before = r.first["GameValues"]["PlayerMoney"], after = r.last["GameValues"]["PlayerMoney"];
+  EXPECT_EQ(after, before + 100);
+  EXPECT_EQ(r.last["prefs"]["PlayerMoney"], before + 100);
+}
+
+TEST_F(AdScripts, PauseInAMatchShowsAnInterstitialThePlayerCloses) {
+  // The first pause of a run shows nothing; the second is network A's turn but
+  // creates its interstitial too late for this pause (network B, standing in,
+  // is only starting up); the third is network B's video; the fourth shows A's.
+  Outcome r = Play(std::string(kIntoMatch) + PauseAndResume() + PauseAndResume(1.0f) +
+                       "button pause\n"
+                       "wait 0.3\n"
+                       "expect /SimulatedAds/showing/network == \"B\"\n"
+                       "wait 3\n"
+                       "click AdOverlay/Close\n"
+                       "wait 0.3\n"
+                       "click Canvas/PauseWindow/Resume\n"
+                       "wait 0.3\n"
+                       "button pause\n"
+                       "wait 0.3\n"
+                       "expect /AdManager/adOnScreen == \"A\"\n"
+                       "expect /SimulatedAds/showing/kind == \"interstitial\"\n"
+                       "expect /time/timeScale == 0\n"
+                       "click Canvas/PauseWindow/Resume\n"  // covered by the ad: the press lands on the ad
+                       "wait 3\n"
+                       "click AdOverlay/Close\n"
+                       "wait 0.3\n"
+                       "expect /SimulatedAds/showing == null\n"
+                       "expect /AdManager/adOnScreen == \"\"\n"
+                       "expect /time/timeScale == 0\n"
+                       "click Canvas/PauseWindow/Resume\n"
+                       "wait 0.3\n"
+                       "expect /time/timeScale == 1\n",
+                   2);
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(AdScripts, NetworkBServesWhenNetworkANeverFills) {
+  Outcome r = Play(std::string("call SimulatedAds.Schedule all fill\n"
+                               "call SimulatedAds.Schedule a.interstitial never\n"
+                               "scene Start\n"
+                               "until /scene/name == \"GamePlay\" 20\n"
+                               "call AdManager.showAdNetwork UNITYADS\n"  // network B starts up
+                               "wait 1\n") +
+                       PauseAndResume() +
+                       "button pause\n"
+                       "wait 0.3\n"
+                       "expect /SimulatedAds/showing == null\n"
+                       "wait 0.4\n"
+                       "expect /SimulatedAds/showing/network == \"B\"\n"
+                       "expect /AdManager/failovers == 1\n"
+                       "wait 3\n"
+                       "click AdOverlay/Close\n"
+                       "wait 0.3\n"
+                       "expect /SimulatedAds/showing == null\n"
+                       "expect /SimulatedAds/failed/a.interstitial > 0\n"
+                       "expect /SimulatedAds/filled/a.interstitial == 0\n",
+                   3);
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+}  // namespace
