@@ -13,6 +13,8 @@ struct ResultPay {
 inline constexpr int kFirstRunCoins = 500;             // the balance of a fresh save
 inline constexpr ResultPay kMatchResult{50, 35, 20};    // a full match against the computer
 inline constexpr ResultPay kShootOutResult{50, 35, 20}; // a penalty shoot-out
+inline constexpr int kMatchChallengeCompleted = 50;    // what a match challenge's end panel shows and pays
+inline constexpr int kMatchChallengeFailed = 20;
 inline constexpr int kShootOutChallengeCompleted = 50;
 inline constexpr int kShootOutChallengeFailed = 20;
 inline constexpr int kShootOutGoal = 50;                // each goal the player scores in a shoot-out
