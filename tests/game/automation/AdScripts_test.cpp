@@ -13,11 +13,26 @@ using scriptrun::Outcome;
 class AdScripts : public scriptrun::ScriptTest {};
 
 // From the first scene, which creates the ad manager, into a match.
-const char* const kIntoMatch =
+const std::string kIntoMatch = std::string("call SimulatedAds.Schedule all fill\n"
+                                           "scene 0\n") +
+                               scriptrun::kQuickMatch +
+                               "scene GamePlay\n"
+                               "wait 1\n";
+
+// A first start: the consent answered, the first loader, then the main menu,
+// which opens with the app-open ad (loaded while the first loader ran).
+const char* const kFirstStartToMenu =
     "call SimulatedAds.Schedule all fill\n"
-    "scene Start\n"
-    "until /scene/name == \"GamePlay\" 20\n"
-    "wait 1\n";
+    "scene 0\n"
+    "frames 3\n"
+    "click Canvas/PrivacyPanel/Card/Accept\n"
+    "until /scene/name == \"mainmenu\" 12\n"
+    "wait 0.2\n"
+    "expect /SimulatedAds/showing/kind == \"app-open ad\"\n"
+    "wait 2\n"
+    "click AdOverlay/Close\n"
+    "wait 0.2\n"
+    "click Canvas/TeamSelectScreen/Attributes/Done\n";
 
 // Pause, then resume after `seconds`.
 std::string PauseAndResume(float seconds = 0.3f) {
@@ -25,9 +40,10 @@ std::string PauseAndResume(float seconds = 0.3f) {
 }
 
 TEST_F(AdScripts, WatchVideoPaysOnceForAWatchedVideoAndNothingForASkippedOne) {
-  Outcome r = Play(std::string(kIntoMatch) +
+  Outcome r = Play(std::string(kFirstStartToMenu) +
                        "state\n"
-                       "call AdManager.ShowSequence 1\n"
+                       "click Canvas/TopBar/FreeCoins\n"
+                       "click Canvas/Popups/WatchVideoDialog/Card/Watch\n"
                        "wait 0.2\n"
                        "expect /SimulatedAds/showing/kind == \"rewarded video\"\n"
                        "wait 2\n"
@@ -40,7 +56,8 @@ TEST_F(AdScripts, WatchVideoPaysOnceForAWatchedVideoAndNothingForASkippedOne) {
                        "expect /prefs/TotalEarning == 100\n"
                        "state\n"
                        // The next video: skipped half-way, nothing paid.
-                       "call AdManager.ShowSequence 1\n"
+                       "click Canvas/TopBar/FreeCoins\n"
+                       "click Canvas/Popups/WatchVideoDialog/Card/Watch\n"
                        "wait 2\n"
                        "click AdOverlay/Skip\n"
                        "wait 0.5\n"
@@ -59,7 +76,7 @@ TEST_F(AdScripts, PauseInAMatchShowsAnInterstitialThePlayerCloses) {
   // The first pause of a run shows nothing; the second is network A's turn but
   // creates its interstitial too late for this pause (network B, standing in,
   // is only starting up); the third is network B's video; the fourth shows A's.
-  Outcome r = Play(std::string(kIntoMatch) + PauseAndResume() + PauseAndResume(1.0f) +
+  Outcome r = Play(kIntoMatch + PauseAndResume() + PauseAndResume(1.0f) +
                        "button pause\n"
                        "wait 0.3\n"
                        "expect /SimulatedAds/showing/network == \"B\"\n"
@@ -88,12 +105,9 @@ TEST_F(AdScripts, PauseInAMatchShowsAnInterstitialThePlayerCloses) {
 }
 
 TEST_F(AdScripts, NetworkBServesWhenNetworkANeverFills) {
-  Outcome r = Play(std::string("call SimulatedAds.Schedule all fill\n"
-                               "call SimulatedAds.Schedule a.interstitial never\n"
-                               "scene Start\n"
-                               "until /scene/name == \"GamePlay\" 20\n"
-                               "call AdManager.showAdNetwork UNITYADS\n"  // network B starts up
-                               "wait 1\n") +
+  Outcome r = Play(kIntoMatch + "call SimulatedAds.Schedule a.interstitial never\n"
+                       "call AdManager.showAdNetwork UNITYADS\n"  // network B starts up
+                       "wait 1\n" +
                        PauseAndResume() +
                        "button pause\n"
                        "wait 0.3\n"
