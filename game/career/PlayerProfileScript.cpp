@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/career/CareerArgs.h"
+#include "game/state/GameValues.h"
 #include "game/state/PrefKeys.h"
 
 namespace game {
@@ -49,12 +50,12 @@ void PlayerProfileScript::ShowPicture(int i, bool on) {
 }
 
 void PlayerProfileScript::AssignValues() {
-  const std::string pic = PlayerPrefs::GetString(keys::kSelectedPicName);
+  const std::string pic = StoredText(keys::kSelectedPicName, "", kFlagTextCap);
   for (eng::ui::Image* img : playerPics)
     if (img) img->gameObject->SetActive(img->path == pic);
-  const std::string flag = PlayerPrefs::GetString(keys::kSelectedFlagName);
+  const std::string flag = StoredText(keys::kSelectedFlagName, "", kFlagTextCap);
   if (playerFlag && std::find(allFlags.begin(), allFlags.end(), flag) != allFlags.end()) playerFlag->SetPicture(flag);
-  if (playerName) playerName->text = PlayerPrefs::GetString(keys::kPlayerName);
+  if (playerName) playerName->text = StoredText(keys::kPlayerName, "", kNameTextCap);
 }
 
 void PlayerProfileScript::goRight() {

@@ -32,7 +32,7 @@ Result BuyItem(std::span<int> owned, int index, int price, int& selected, const 
     return Result::AlreadyOwned;
   }
   if (GameValues::PlayerMoney < price) return TooFew(price);
-  GameValues::PlayerMoney -= price;
+  GameValues::AddCoins(-price);
   owned[size_t(index)] = 1;
   selected = index;
   CoinsChanged();
@@ -60,7 +60,7 @@ Result BuyUpgrade(int type) {
     return Result::Refused;
   }
   if (GameValues::PlayerMoney < economy::kUpgradeCost) return TooFew(economy::kUpgradeCost);
-  GameValues::PlayerMoney -= economy::kUpgradeCost;
+  GameValues::AddCoins(-economy::kUpgradeCost);
   value = std::min(kAttributeMax, value + economy::kUpgradePoints);
   CoinsChanged();
   if (onTeamChanged) onTeamChanged();

@@ -40,7 +40,7 @@ bool InGameState_Script::OnComputerSide(const GameObject* go) {
 void InGameState_Script::Start() {
   // A new match: count it, clear the score and the clock.
   if (PlayerPrefs::GetInt(keys::kIsMatchStart) == 1) {
-    GameValues::TotalMatchesStarted += 1;
+    GameValues::CountOne(GameValues::TotalMatchesStarted);
     GameValues::Save();
     is_halfmatch_complete = false;
     is_fullmatch_complete = false;
@@ -300,7 +300,7 @@ void InGameState_Script::StepCorner() {
       bool behindComputerGoal = cornerTrigger && cornerTrigger->CompareTag("Corner_Oponent");
       if (behindComputerGoal && OnUserSide(whoLastTouched)) {
         state = InGameState::SAQUE_PUERTA;
-        GameValues::TotalCornerPlayed += 1;
+        GameValues::CountOne(GameValues::TotalCornerPlayed);
         Score::Total_Corner_OPlayer += 1;
         eng::log::Info("corner oplayer   = {}", Score::Total_Corner_OPlayer);
         return;

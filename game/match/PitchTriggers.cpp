@@ -108,14 +108,14 @@ void Goal_Script::OnTriggerEnter(eng::Collider* other) {
   if (goalKeeper && goalKeeper->CompareTag("GoalKeeper_Oponent")) {
     inGame->score_local += 1;
     eng::PlayerPrefs::SetInt(keys::kScorePlayer, inGame->score_local);
-    GameValues::TotalGoalsMade += 1;
+    GameValues::CountOne(GameValues::TotalGoalsMade);
     replayStr = "Player";
     Invoke("LoadReplay", 2);
     isplayergoal = true;
   } else if (goalKeeper && goalKeeper->CompareTag("GoalKeeper")) {
     inGame->score_visiting += 1;
     eng::PlayerPrefs::SetInt(keys::kScoreOpponent, inGame->score_visiting);
-    GameValues::TotalGoalsRecieved += 1;
+    GameValues::CountOne(GameValues::TotalGoalsRecieved);
     replayStr = "Oponent";
     Invoke("LoadReplay", 2);
     isplayergoal = false;

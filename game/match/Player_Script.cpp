@@ -277,7 +277,7 @@ void Player_Script::Case_Controlling() {
     PlayKick();
     if (Score::is_Player_enter_into_goal_area) {
       Score::Total_Shoot_Player += 1;
-      GameValues::TotalShoots += 1;
+      GameValues::CountOne(GameValues::TotalShoots);
     }
   }
 }

@@ -44,7 +44,7 @@ void Next_half::Awake() {
 
 void Next_half::Pay(int coins) {
   SetText(RewardText, " XP Reward: " + std::to_string(coins));
-  GameValues::PlayerMoney += coins;
+  GameValues::AddCoins(coins);
 }
 
 void Next_half::winner() {
@@ -54,7 +54,7 @@ void Next_half::winner() {
   // A tournament match fills the group table and, when won, moves on to the next opponent.
   TournamentManager::RecordResult(P, O);
   if (P > O) {
-    GameValues::TotalMatchWon += 1;
+    GameValues::CountOne(GameValues::TotalMatchWon);
     Pay(economy::kMatchResult.won);
     SetText(text_status, CountryName(pTeam, keys::kFlagPlayerNo) + "  WON THE MATCH");
     is_player_winer = true;
@@ -65,7 +65,7 @@ void Next_half::winner() {
     is_player_winer = false;
     Show(FailEffect, true);
     if (auto* s = Sounds()) s->PlayMatchLose();
-    GameValues::TotalMatchLose += 1;
+    GameValues::CountOne(GameValues::TotalMatchLose);
     Pay(economy::kMatchResult.lost);
   } else {
     SetText(text_status, "Match WithDraw !");

@@ -26,7 +26,6 @@ namespace {
 void SetText(eng::ui::Text* t, const std::string& s) {
   if (t) t->text = s;
 }
-bool FirstHalf() { return Launch::IsFirstHalf(); }
 }  // namespace
 
 std::string PauseScript::FormatClock(float minutes) {
@@ -39,6 +38,8 @@ const std::string& PauseScript::Name(int index, const char* key) const { return 
 const std::string& PauseScript::Flag(int index, const char* key) const { return CheckedEntry(flage, index, key); }
 
 void PauseScript::Awake() {
+  // The half only changes with the hand-over, which reloads the scene: read it once here, not every frame.
+  firstHalf_ = Launch::IsFirstHalf();
   change_flages();
   const char* ops[] = {"Pause", "Resume", "Restart", "Menu", "Next_half", "Next"};
   for (const char* op : ops) {
@@ -61,7 +62,7 @@ void PauseScript::Update() {
 }
 
 void PauseScript::LateUpdate() {
-  bool first = FirstHalf();
+  bool first = firstHalf_;
   SetText(score_player, std::to_string(first ? Score::Goal_player : Score::Goal_oplayer));
   SetText(score_oplayer, std::to_string(first ? Score::Goal_oplayer : Score::Goal_player));
 }
@@ -70,7 +71,7 @@ void PauseScript::change_flages() {
   const char* pKey = keys::kFlagPlayerNo;
   const char* oKey = keys::kFlagOplayerNo;
   int p = PlayerPrefs::GetInt(pKey), o = PlayerPrefs::GetInt(oKey);
-  if (!FirstHalf()) {  // the teams change ends for the second half
+  if (!firstHalf_) {  // the teams change ends for the second half
     std::swap(p, o);
     std::swap(pKey, oKey);
   }

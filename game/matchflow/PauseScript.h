@@ -63,6 +63,7 @@ class PauseScript : public eng::Component {
 
  private:
   void LoadThroughLoader(int buildIndex);
+  bool firstHalf_ = true;
   const std::string& Name(int index, const char* key) const;
   const std::string& Flag(int index, const char* key) const;
 };

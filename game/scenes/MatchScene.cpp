@@ -461,6 +461,7 @@ void BuildGoalView(Stage& st, const MatchHud& hud) {
 void BuildMatchScene() {
   RegisterArtKit();
 
+  GameValues::RepairHandOverKeys();  // a damaged team or score key is mended once, not met every frame
   Stage st;
   st.userTeam = CheckedIndex(eng::PlayerPrefs::GetInt(keys::kFlagPlayerNo), kTeamCount, keys::kFlagPlayerNo);
   st.computerTeam = CheckedIndex(eng::PlayerPrefs::GetInt(keys::kFlagOplayerNo), kTeamCount, keys::kFlagOplayerNo);

@@ -11,6 +11,10 @@ struct ResultPay {
 };
 
 inline constexpr int kFirstRunCoins = 500;             // the balance of a fresh save
+// The most coins a balance holds, and the most a statistic counts: far below
+// the largest int, so no payment or count can wrap round into a negative.
+inline constexpr int kCoinCeiling = 1'000'000'000;
+inline constexpr int kCountCeiling = 1'000'000'000;
 inline constexpr ResultPay kMatchResult{50, 35, 20};    // a full match against the computer
 inline constexpr ResultPay kShootOutResult{50, 35, 20}; // a penalty shoot-out
 inline constexpr int kMatchChallengeCompleted = 50;    // what a match challenge's end panel shows and pays

@@ -45,7 +45,7 @@ void Launch::SecondHalf() {
 void Launch::BackToMenu() { PlayerPrefs::SetInt(keys::kIsMatchStart, 1); }
 
 bool Launch::IsFirstHalf() {
-  return PlayerPrefs::GetString(keys::kIsHalfTime, keys::kHalfTimeFalse) == keys::kHalfTimeFalse;
+  return StoredText(keys::kIsHalfTime, keys::kHalfTimeFalse, kFlagTextCap) == keys::kHalfTimeFalse;
 }
 
 }  // namespace game

@@ -260,7 +260,7 @@ TEST_F(Tournament, DamagedStoredGroupsAndOpponentsNeverIndexPastATable) {
   tm->UpdateMatchStatus(2);
   EXPECT_EQ(tm->PlayGroups[2], TournamentManager::kGroups[2]);
   tm->OpenTournamentMatchScreen();
-  EXPECT_EQ(tm->OpponentName->text, game::TeamName(0));
+  EXPECT_EQ(tm->OpponentName->text, game::TeamName(1));  // the damaged opponent loads as its default, team 1
   EXPECT_TRUE(eng::log::Contains("Group3"));
   EXPECT_TRUE(eng::log::Contains("GroupOpponentID"));
 }

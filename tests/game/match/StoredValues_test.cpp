@@ -1,5 +1,6 @@
-// Stored values out of range (a damaged or hand-edited store): the match scene
-// still builds and plays, and the log names the key that was wrong.
+// Stored values out of range (a damaged or hand-edited store): the game
+// repairs them once as it starts (the log names the key), the match scene
+// builds and plays, and nothing warns about them again during play.
 #include <string>
 
 #include "tests/game/match/MatchFixture.h"
@@ -10,6 +11,7 @@ namespace {
 struct BadValue {
   const char* key;
   int value;
+  int repaired;
 };
 
 class StoredValueOutOfRange : public MatchFixture, public ::testing::WithParamInterface<BadValue> {
@@ -17,8 +19,9 @@ class StoredValueOutOfRange : public MatchFixture, public ::testing::WithParamIn
   void BeforeInstall() override { eng::PlayerPrefs::SetInt(GetParam().key, GetParam().value); }
 };
 
-TEST_P(StoredValueOutOfRange, SceneBuildsAndLogsTheKey) {
-  EXPECT_TRUE(eng::log::Contains(std::string("\"") + GetParam().key + "\"")) << "no log line names the key";
+TEST_P(StoredValueOutOfRange, IsRepairedOnceAndTheMatchPlays) {
+  const std::string quoted = std::string("\"") + GetParam().key + "\"";
+  EXPECT_EQ(eng::PlayerPrefs::GetInt(GetParam().key), GetParam().repaired) << "not repaired in the store";
   EXPECT_EQ(users.size(), 10u);
   EXPECT_EQ(comps.size(), 10u);
   // The fallbacks: a 5-minute match and the first ball look.
@@ -27,15 +30,16 @@ TEST_P(StoredValueOutOfRange, SceneBuildsAndLogsTheKey) {
   for (auto* look : ig->Balls) shown += look->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(ig->Balls[0]->activeSelf());
-  // And the match plays on.
+  // And the match plays on, without a word more about the key.
   Frames(300);
   EXPECT_GT(game::InGameState_Script::timer, 4.9f);
+  EXPECT_FALSE(eng::log::Contains(quoted)) << "warned again during play";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StoredValueOutOfRange,
-                         ::testing::Values(BadValue{"flag_player_no", 99}, BadValue{"SelectedBall", 42},
-                                           BadValue{"PlayerUniform", -3}, BadValue{"GameTime", 7},
-                                           BadValue{"flag_oplayer_no", -1}),
+                         ::testing::Values(BadValue{"flag_player_no", 99, 0}, BadValue{"SelectedBall", 42, 0},
+                                           BadValue{"PlayerUniform", -3, 0}, BadValue{"GameTime", 7, 5},
+                                           BadValue{"flag_oplayer_no", -1, 0}),
                          [](const auto& info) { return std::string(info.param.key); });
 
 }  // namespace

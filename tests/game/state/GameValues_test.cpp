@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <set>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -115,10 +117,17 @@ TEST_F(GameValuesTest, EveryStoredValueSurvivesASaveAndALoad) {
   // A different value under every key, as a long-played save would hold.
   int n = 2;
   for (const std::string& key : SavedKeys()) {
+    int lo = 0, hi = 1 << 30;
     if (key == "SoundVolume" || key == "MusicVolume")
       PlayerPrefs::SetFloat(key, 0.25f * float(n++));
+    else if (key == "GameTime")
+      PlayerPrefs::SetInt(key, 30);
+    else if (key.find("LockStatus0") != std::string::npos)
+      PlayerPrefs::SetInt(key, 1);
+    else if (GameValues::ValidRange(key, lo, hi) && hi < (1 << 30))
+      PlayerPrefs::SetInt(key, lo + n++ % (hi - lo + 1));  // flags and indices within their tables
     else
-      PlayerPrefs::SetInt(key, key.find("LockStatus0") != std::string::npos ? 1 : n++);
+      PlayerPrefs::SetInt(key, n++);
   }
   const auto stored = PlayerPrefs::All();
   GameValues::LoadValues();
@@ -127,6 +136,105 @@ TEST_F(GameValuesTest, EveryStoredValueSurvivesASaveAndALoad) {
   PlayerPrefs::OpenInMemory();
   GameValues::Save();
   EXPECT_EQ(PlayerPrefs::All(), stored);
+}
+
+// A damaged or hand-edited store: every value the game counts with or indexes
+// by is brought into its range where it loads, with one log line naming the
+// key, and written back, so the next load (and every frame after) meets a
+// good value. Amounts move to the nearest end; indices go back to the default.
+struct Repair {
+  const char* key;
+  int stored;
+  int repaired;
+};
+
+class LoadsRepaired : public GameValuesTest, public ::testing::WithParamInterface<Repair> {};
+
+TEST_P(LoadsRepaired, LogsOnceAndStoresTheRepair) {
+  const Repair& r = GetParam();
+  PlayerPrefs::SetInt(r.key, r.stored);
+  eng::log::ClearRecent();
+  GameValues::LoadValues();
+  EXPECT_EQ(PlayerPrefs::GetInt(r.key), r.repaired);
+  int lines = 0;
+  for (const std::string& line : eng::log::Recent()) lines += line.find(std::string("\"") + r.key + "\"") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  GameValues::Save();
+  EXPECT_EQ(PlayerPrefs::GetInt(r.key), r.repaired);
+  eng::log::ClearRecent();
+  GameValues::LoadValues();
+  EXPECT_TRUE(eng::log::Recent().empty()) << eng::log::Recent().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadsRepaired,
+    ::testing::Values(Repair{"PlayerMoney", INT_MAX, game::economy::kCoinCeiling}, Repair{"PlayerMoney", -40, 0},
+                      Repair{"Team0Speed", INT_MAX, 100}, Repair{"Team31Attack", -1, 0},
+                      Repair{"Team7Power", 101, 100}, Repair{"TotalShoots", INT_MAX, game::economy::kCountCeiling},
+                      Repair{"TotalMatchWon", -3, 0}, Repair{"Wins4", INT_MIN, 0}, Repair{"GameDifficulity", 3, 0},
+                      Repair{"GameDifficulity", -1, 0}, Repair{"flag_player_no", 32, 0}, Repair{"SelectedBall", 42, 0},
+                      Repair{"PlayerUniform", -3, 0}, Repair{"GroupOpponentID2", 99, 2}, Repair{"Group3", 8, 2},
+                      Repair{"ClothLockStatus4", 7, 0}, Repair{"GameTime", 1000, 5}, Repair{"TournamentStage", 9, 3},
+                      // Keys the match scenes read straight from the store.
+                      Repair{"flag_oplayer_no", 99, 0}, Repair{"score_player", INT_MAX, game::economy::kCountCeiling},
+                      Repair{"group_t_3", -7, 0}, Repair{"tounament_status", 12, 0}),
+    [](const auto& info) {
+      return std::string(info.param.key) + (info.param.stored < 0 ? "_Negative" : "_TooLarge") +
+             std::to_string(info.index);
+    });
+
+// A healthy store loads without a word and without a write.
+TEST_F(GameValuesTest, ValuesInRangeLoadWithoutAWordOrAWrite) {
+  GameValues::LoadValues();  // the first-run values, all in range
+  GameValues::PlayerMoney = game::economy::kCoinCeiling;
+  GameValues::Speed[3] = 100;
+  GameValues::GameDifficulity = 2;
+  GameValues::Save();
+  PlayerPrefs::SetInt("flag_oplayer_no", 31);
+  PlayerPrefs::Save();
+  eng::log::ClearRecent();
+  GameValues::LoadValues();
+  EXPECT_TRUE(eng::log::Recent().empty()) << eng::log::Recent().front();
+  EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+  EXPECT_EQ(GameValues::PlayerMoney, game::economy::kCoinCeiling);
+}
+
+// Payments and statistics stop at their ceilings instead of wrapping round.
+TEST_F(GameValuesTest, CoinsAndCountsSaturate) {
+  struct Pay {
+    int balance, amount, after;
+  };
+  const Pay pays[] = {{500, 50, 550},
+                      {game::economy::kCoinCeiling - 10, 50, game::economy::kCoinCeiling},
+                      {INT_MAX, 50, game::economy::kCoinCeiling},
+                      {30, -100, 0},
+                      {-20, 35, 15}};
+  for (const Pay& p : pays) {
+    GameValues::PlayerMoney = p.balance;
+    GameValues::AddCoins(p.amount);
+    EXPECT_EQ(GameValues::PlayerMoney, p.after) << p.balance << " + " << p.amount;
+  }
+  for (auto [before, after] : {std::pair{5, 6}, std::pair{INT_MAX, game::economy::kCountCeiling},
+                               std::pair{game::economy::kCountCeiling, game::economy::kCountCeiling},
+                               std::pair{-9, 1}}) {
+    int counter = before;
+    GameValues::CountOne(counter);
+    EXPECT_EQ(counter, after) << before;
+  }
+}
+
+// A flag text far longer than any the game writes is read as its default and
+// repaired once; it is not copied every time it is asked for.
+TEST_F(GameValuesTest, OversizedTextReadsAsTheDefaultAndIsRepaired) {
+  PlayerPrefs::SetString("isHalfTime", std::string(8 << 20, 'T'));
+  eng::log::ClearRecent();
+  EXPECT_EQ(game::StoredText("isHalfTime", "False", game::kFlagTextCap), "False");
+  EXPECT_EQ(PlayerPrefs::GetString("isHalfTime"), "False");
+  EXPECT_TRUE(eng::log::Contains("\"isHalfTime\""));
+  EXPECT_EQ(eng::log::Recent().size(), 1u);
+  PlayerPrefs::SetString("PlayerName", "Ada");
+  EXPECT_EQ(game::StoredText("PlayerName", "", game::kNameTextCap), "Ada");
+  EXPECT_EQ(eng::log::Recent().size(), 1u);
 }
 
 }  // namespace
