@@ -161,20 +161,21 @@ void PaneltyGamePlay::ChangeMode() {
   if (isGameOver) return;
   isKickMode = !isKickMode;
   if (isKickMode) {
+    // Dressed before the camera switch, so the keeper's new kit takes the view's see-through look.
+    if (KeeperClothChange) KeeperClothChange->SwitchCloth(false);
+    if (PlayerClothChange) PlayerClothChange->SwitchCloth(true);
     if (_GKHFD) _GKHFD->OnToggle_BeGoalKeeper(false);
     if (_switchCamera) _switchCamera->OnToggle_BeGoalKeeper(false);
     if (_shootAIDebug) _shootAIDebug->onChange_TestForceGKAI(true);
-    if (KeeperClothChange) KeeperClothChange->SwitchCloth(false);
-    if (PlayerClothChange) PlayerClothChange->SwitchCloth(true);
     Invoke("PlayWistle", 1);
     RunUp();
     return;
   }
+  if (KeeperClothChange) KeeperClothChange->SwitchCloth(true);
+  if (PlayerClothChange) PlayerClothChange->SwitchCloth(false);
   if (_GKHFD) _GKHFD->OnToggle_BeGoalKeeper(true);
   if (_switchCamera) _switchCamera->OnToggle_BeGoalKeeper(true);
   if (_shootAIDebug) _shootAIDebug->onChange_TestForceGKAI(false);
-  if (KeeperClothChange) KeeperClothChange->SwitchCloth(true);
-  if (PlayerClothChange) PlayerClothChange->SwitchCloth(false);
   if (isGoalOver) return;
   Invoke("Shoot", 3);
   Invoke("PlayWistle", 1);

@@ -615,7 +615,7 @@ void BuildPenaltyScene() {
   pg->GameOverScreen = over->gameObject;
   pg->SwitchEffect = switchFx->gameObject;
   pg->LoadingScreen = loading->gameObject;
-  pg->PlayScreen = {bar, pauseBtn->gameObject, keeperPanel};
+  pg->PlayScreen = {bar, pauseBtn->gameObject, keeperPanel, aiPanel};
   levelMap->NextBtoon = pg->NextButton;
   levelMap->LoadingScreen = loading->gameObject;
 
