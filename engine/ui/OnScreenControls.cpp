@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/VirtualControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,18 @@ constexpr ButtonPlace kButtons[] = {
     {"Pass", "pass", "PASS", {-500, 150}, 180},
     {"Pause", "pause", "II", {-130, 520}, 110},
 };
+
+// A small outlined label on a part, `offset` canvas units from `anchor` of its disc.
+Text* HintText(Transform* part, Vec2 anchor, Vec2 offset) {
+  Text* t = Text::Create(part, "Hint", "", 30, Color::Rgb8(255, 226, 90));
+  t->bold = true;
+  t->wrap = false;
+  t->outlineWidth = 3;
+  t->raycastTarget = false;
+  t->rectTransform()->SetRect(anchor, offset, {360, 44});
+  t->gameObject->SetActive(false);
+  return t;
+}
 
 VirtualControls* Controls(bool create) {
   if (!Engine::Exists()) return nullptr;
@@ -86,6 +99,15 @@ Color VirtualStick::currentTint() const {
   return held() ? pressedColor : normalColor;
 }
 
+void VirtualStick::RefreshVisuals() {
+  RectTransform* k = knob.get();
+  if (held() || !k) return;
+  Vec2 v{VirtualControls::GetAxis(horizontalAxis), VirtualControls::GetAxis(verticalAxis)};
+  if (float len = glm::length(v); len > 1) v /= len;
+  Vec2 size = RectTransform::Of(gameObject)->sizeDelta;
+  k->anchoredPosition = v * (std::min(size.x, size.y) * 0.5f);
+}
+
 // ---------------------------------------------------------------------------
 // VirtualButton
 // ---------------------------------------------------------------------------
@@ -115,7 +137,7 @@ void VirtualButton::OnDisable() {
 
 Color VirtualButton::currentTint() const {
   if (!IsInteractable()) return disabledColor;
-  return held() ? pressedColor : normalColor;
+  return held() || VirtualControls::GetButton(button) ? pressedColor : normalColor;
 }
 
 // ---------------------------------------------------------------------------
@@ -139,6 +161,7 @@ OnScreenControls* OnScreenControls::Create(Transform* canvas, const std::string&
   auto* stick = base->gameObject->AddComponent<VirtualStick>();
   stick->knob = knob->rectTransform();
   controls->stick_ = stick;
+  controls->hints_.push_back({"stick", "", "", "", HintText(&base->gameObject->transform, {0, 0}, {0, -34})});
 
   for (const ButtonPlace& p : kButtons) {
     auto* img = Image::Create(&go->transform, p.object, Color(1, 1, 1, 0.45f), {p.diameter, p.diameter});
@@ -151,10 +174,48 @@ OnScreenControls* OnScreenControls::Create(Transform* canvas, const std::string&
     label->wrap = false;
     auto* b = img->gameObject->AddComponent<VirtualButton>();
     b->button = p.control;
+    // The pause button sits high on the right: its hint goes under it, the others' above.
+    bool under = std::string(p.control) == "pause";
+    controls->hints_.push_back({p.control, "", "", "",
+                                HintText(&img->gameObject->transform, {0.5f, under ? 0.0f : 1.0f},
+                                         {0, under ? -30.0f : 30.0f})});
     std::string c = p.control;
     (c == "pass" ? controls->pass_ : c == "shoot" ? controls->shoot_ : controls->pause_) = b;
   }
+  // The keys and buttons VirtualControls and the Gamepad module map.
+  controls->SetHint("stick", "ARROWS / WASD", "LEFT STICK", "DRAG TO RUN");
+  controls->SetHint("pass", "SPACE / J", "A");
+  controls->SetHint("shoot", "K", "X / B");
+  controls->SetHint("pause", "P / ESC", "START");
   return controls;
+}
+
+void OnScreenControls::SetHint(const std::string& part, const std::string& keys, const std::string& pad,
+                               const std::string& touch) {
+  for (Hint& h : hints_)
+    if (h.part == part) {
+      h.keys = keys;
+      h.pad = pad;
+      h.touch = touch;
+    }
+  Update();
+}
+
+std::string OnScreenControls::hintShown(const std::string& part) const {
+  for (const Hint& h : hints_)
+    if (h.part == part && h.text && h.text->gameObject->activeSelf()) return h.text->text;
+  return "";
+}
+
+void OnScreenControls::Update() {
+  InputDevice d = Input::lastDevice();
+  for (Hint& h : hints_) {
+    Text* t = h.text.get();
+    if (!t) continue;
+    const std::string& s = d == InputDevice::Keyboard ? h.keys : d == InputDevice::Gamepad ? h.pad : h.touch;
+    if (t->text != s) t->text = s;
+    if (t->gameObject->activeSelf() != !s.empty()) t->gameObject->SetActive(!s.empty());
+  }
 }
 
 void OnScreenControls::Awake() {

@@ -16,10 +16,17 @@
 //                  slides off; a press and release within one frame still
 //                  counts as one frame held.
 //
+// The parts also show what the keys and a controller do: the knob follows
+// the stick axes from any source (arrows, controller stick, the bot) and a
+// button looks pressed while any source holds its control. While the keys or
+// a controller are in use each part carries a hint naming its key or button
+// ("SPACE", "A"); with the pointer the stick shows its touch prompt instead.
+//
 // The pictures (discs) are made in code. SetVisible(false) hides the whole
 // set and lets go of everything (the match hides it during replays).
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
@@ -29,6 +36,8 @@ class Transform;
 }
 
 namespace eng::ui {
+
+class Text;
 
 // Neither part takes the keys' focus: the keys and the controller play them directly.
 class VirtualStick : public Selectable {
@@ -46,6 +55,7 @@ class VirtualStick : public Selectable {
   void OnPointerUp(const PointerEvent& e) override;
   void OnDisable() override { Release(); }
   Color currentTint() const override;
+  void RefreshVisuals() override;  // the knob shows the axes while no finger holds it
 
  private:
   static constexpr int kNoPointer = -1000;
@@ -85,9 +95,22 @@ class OnScreenControls : public Component {
   VirtualStick* stick() const { return stick_.get(); }
   VirtualButton* button(const std::string& name) const;  // "pass", "shoot", "pause"
 
+  // The hint of a part ("stick", "pass", "shoot", "pause") for the keys and
+  // for a controller; the stick's `touch` prompt shows with the pointer.
+  void SetHint(const std::string& part, const std::string& keys, const std::string& pad,
+               const std::string& touch = "");
+  // What the part's hint shows now ("" when hidden).
+  std::string hintShown(const std::string& part) const;
+
   void Awake() override;
+  void Update() override;
 
  private:
+  struct Hint {
+    std::string part, keys, pad, touch;
+    Ref<Text> text;
+  };
+  std::vector<Hint> hints_;
   bool visible_ = true;
   Ref<VirtualStick> stick_;
   Ref<VirtualButton> pass_, shoot_, pause_;

@@ -22,6 +22,7 @@ float Camera_Script::OffsetZFor(float z) {
 
 void Camera_Script::LateUpdate() {
   if (!target || !inGame) return;
+  if (eng::Time::timeScale <= 0) return;  // paused: the picture stands still
   InGameState s = inGame->state;
   Vec3 t = target->transform.position();
   if (s == InGameState::PLAYING || s == InGameState::SAQUE_PUERTA_CARRERILLA ||
@@ -47,6 +48,7 @@ void PlayerCamera::Start() {
 
 void PlayerCamera::Update() {
   if (!selectedPlayer || !footballScript) return;
+  if (eng::Time::timeScale <= 0) return;
   if (footballScript->lastCandidatePlayer) selectedPlayer = footballScript->lastCandidatePlayer;
   oldPos = transform->position();
   Vec3 p = selectedPlayer->transform.position();

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/input/VirtualControls.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -34,7 +33,6 @@ void Sphere::Update() {
   fHorizontal = VirtualControls::GetAxis("Horizontal");
   bPassButton = VirtualControls::GetButtonDown("pass") || pressiPhonePassButton;
   bShootButton = VirtualControls::GetButtonDown("shoot");
-  if (eng::Input::GetKey("Q")) eng::Time::timeScale = 0;
   if (VirtualControls::GetButtonDown("shoot")) {
     CancelInvoke("shootpower");
     InvokeRepeating("shootpower", 0.01f, 0.1f);
@@ -45,7 +43,8 @@ void Sphere::Update() {
     ShowBar(0);
     bShootButtonFinished = true;
   }
-  if (VirtualControls::GetButtonUp("pause")) eng::Time::timeScale = 0;
+  // The pause control and Q stop the clock through the pause window (PauseScript),
+  // which the same keys close again: a bare stop here would leave no way out.
 
   // Carrying: the ball sits in front of the carrier's feet and rolls with its pace.
   if (owner) {

@@ -8,11 +8,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/VirtualControls.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/loading/LoadingManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/AdManager.h"
 #include "game/match/Score.h"
 #include "game/state/GameValues.h"
@@ -41,7 +43,7 @@ void PauseScript::Awake() {
   // The half only changes with the hand-over, which reloads the scene: read it once here, not every frame.
   firstHalf_ = Launch::IsFirstHalf();
   change_flages();
-  const char* ops[] = {"Pause", "Resume", "Restart", "Menu", "Next_half", "Next"};
+  const char* ops[] = {"Pause", "Resume", "Restart", "Menu", "Next_half", "Next", "Controls", "CloseControls"};
   for (const char* op : ops) {
     std::string name = op;
     eng::bindings::Bind("PauseScript." + name, [this, name] {
@@ -50,6 +52,8 @@ void PauseScript::Awake() {
       else if (name == "Restart") Restart();
       else if (name == "Menu") Menu();
       else if (name == "Next_half") Next_half();
+      else if (name == "Controls") Controls();
+      else if (name == "CloseControls") CloseControls();
       else Next();
     }, this);
   }
@@ -57,8 +61,29 @@ void PauseScript::Awake() {
 
 void PauseScript::Update() {
   SetText(Text_time, FormatClock(Score::fTime));
-  // The pause button of the on-screen controls opens the window (the ball controller stops time).
-  if (eng::VirtualControls::GetButtonUp("pause") && pauseWindow && !pauseWindow->activeSelf()) Pause();
+  if (!pauseWindow) return;
+  // The pause control (the on-screen button, P, controller Start) and Q open
+  // the window and close it again; Escape or controller B opens it when no
+  // button on screen takes them (in the window, Escape is its Resume button).
+  bool toggle = eng::VirtualControls::GetButtonUp("pause") || eng::Input::GetKeyDown("Q");
+  if (pauseWindow->activeSelf()) {
+    if (toggle) Resume();
+    return;
+  }
+  // While time already stands (a result panel is up) the keys leave it alone.
+  if ((toggle || eng::ui::UiSystem::BackPressed()) && eng::Time::timeScale > 0) Pause();
+}
+
+void PauseScript::OnApplicationPause(bool paused) {
+  if (paused && pauseWindow && !pauseWindow->activeSelf() && eng::Time::timeScale > 0) Pause();
+}
+
+void PauseScript::Controls() {
+  if (controlsPage) controlsPage->SetActive(true);
+}
+
+void PauseScript::CloseControls() {
+  if (controlsPage) controlsPage->SetActive(false);
 }
 
 void PauseScript::LateUpdate() {
@@ -100,6 +125,7 @@ void PauseScript::Pause() {
 void PauseScript::Resume() {
   eng::Time::timeScale = 1;
   if (AdManager* ads = AdManager::Instance()) ads->HideAdmobBannerRectangle();
+  CloseControls();
   if (pauseWindow) pauseWindow->SetActive(false);
 }
 
@@ -158,6 +184,7 @@ void PauseScript::WriteState(nlohmann::json& out) const {
   out["text_player"] = text_player ? text_player->text : "";
   out["text_oplayer"] = text_oplayer ? text_oplayer->text : "";
   out["paused"] = pauseWindow && pauseWindow->activeSelf();
+  out["controlsShown"] = controlsPage && controlsPage->activeInHierarchy();
 }
 
 }  // namespace game

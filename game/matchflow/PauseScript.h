@@ -41,11 +41,14 @@ class PauseScript : public eng::Component {
   eng::ui::Text* Text_time = nullptr;
   eng::GameObject* LoadingScreen = nullptr;
   eng::GameObject* pauseWindow = nullptr;  // scene-set: the window Pause shows and Resume hides
+  eng::GameObject* controlsPage = nullptr; // scene-set: the keys and buttons, opened from the pause window
   Pause_window p;
 
   void Awake() override;
   void Update() override;
   void LateUpdate() override;
+  // Leaving the game (focus lost, minimised) pauses a running match.
+  void OnApplicationPause(bool paused) override;
 
   void change_flages();
   void Pause();
@@ -54,6 +57,8 @@ class PauseScript : public eng::Component {
   void Menu();
   void Next_half();
   void Next();
+  void Controls();
+  void CloseControls();
 
   // The clock text for a match time in minutes ("45.00", "03.50").
   static std::string FormatClock(float minutes);

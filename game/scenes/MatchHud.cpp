@@ -94,6 +94,42 @@ void Header(Transform* panel, Next_half* nh, int userTeam, int computerTeam, flo
   nh->country = NameTable();
 }
 
+// The controls page over the pause window: every action with its keys and
+// its controller buttons, and a way back.
+GameObject* BuildControlsPage(Transform* pauseWindow) {
+  ui::Panel* page = ui::Panel::Create(pauseWindow, "ControlsPage", Color(0.02f, 0.05f, 0.12f, 0.97f));
+  Transform* C = &page->gameObject->transform;
+  Label(C, "Title", "CONTROLS", 80, {0.5f, 0.5f}, {0, 410}, {900, 110}, Color::Rgb8(255, 226, 90));
+  struct Row {
+    const char* action;
+    const char* keys;
+    const char* pad;
+  };
+  const Row rows[] = {
+      {"", "KEYBOARD", "CONTROLLER"},
+      {"Run", "Arrows / WASD", "Left stick / D-pad"},
+      {"Pass", "Space / J", "A"},
+      {"Shoot (hold for power)", "K", "X / B"},
+      {"Pause and resume", "P / Q / Escape", "Start"},
+      {"Menus: move, press, back", "Arrows, Return, Escape", "D-pad, A, B"},
+      {"Full screen", "F11", ""},
+  };
+  float y = 290;
+  for (const Row& r : rows) {
+    Color c = r.action[0] ? Color::White() : Color::Rgb8(150, 200, 255);
+    std::string n = r.action[0] ? r.action : "Heading";
+    ui::Text* a = Label(C, n, r.action, 40, {0.5f, 0.5f}, {-470, y}, {560, 64}, c);
+    a->alignment = ui::TextAnchor::MiddleLeft;
+    Label(C, n + "Keys", r.keys, 40, {0.5f, 0.5f}, {150, y}, {520, 64}, c);
+    Label(C, n + "Pad", r.pad, 40, {0.5f, 0.5f}, {600, y}, {420, 64}, c);
+    y -= 88;
+  }
+  ui::Button* back = Button(C, "Back", "BACK", "PauseScript.CloseControls", {0.5f, 0.5f}, {0, -380});
+  back->cancel = back->preferFocus = true;
+  page->gameObject->SetActive(false);
+  return page->gameObject;
+}
+
 }  // namespace
 
 MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
@@ -144,9 +180,11 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   pause->p.oppent_txt = Label(P, "OpponentName", TeamName(computerTeam), 40, {0.5f, 0.5f}, {420, 50}, {360, 60});
   pause->p.PlayerScore = Label(P, "PlayerScore", "0", 110, {0.5f, 0.5f}, {-110, 150}, {160, 140});
   pause->p.OPlayerScore = Label(P, "OpponentScore", "0", 110, {0.5f, 0.5f}, {110, 150}, {160, 140});
-  Button(P, "Resume", "RESUME", "PauseScript.Resume", {0.5f, 0.5f}, {0, -100});
+  Button(P, "Resume", "RESUME", "PauseScript.Resume", {0.5f, 0.5f}, {0, -100})->cancel = true;  // Escape resumes
   Button(P, "Restart", "RESTART", "PauseScript.Restart", {0.5f, 0.5f}, {-360, -230});
+  Button(P, "Controls", "CONTROLS", "PauseScript.Controls", {0.5f, 0.5f}, {0, -230});
   Button(P, "Menu", "MENU", "PauseScript.Menu", {0.5f, 0.5f}, {360, -230});
+  pause->controlsPage = BuildControlsPage(P);
   pw->gameObject->SetActive(false);
 
   // ---- Half-time panel -----------------------------------------------------------------
@@ -156,7 +194,7 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   auto* htNext = ht->gameObject->AddComponent<Next_half>();
   htNext->stateName = "HalfTimePanel";
   Header(HT, htNext, userTeam, computerTeam, 130);
-  Button(HT, "Continue", "SECOND HALF", "PauseScript.Next_half", {0.5f, 0.5f}, {0, -220}, {440, 110});
+  Button(HT, "Continue", "SECOND HALF", "PauseScript.Next_half", {0.5f, 0.5f}, {0, -220}, {440, 110})->preferFocus = true;
   h.halfTimePanel = ht->gameObject;
   ht->gameObject->SetActive(false);
   ui::Image* htGlow = Box(root, "HalfTimeEffect", Color(1, 0.85f, 0.3f, 0.18f), {0.5f, 0.5f}, {0, 0}, {1920, 1080});
@@ -169,11 +207,10 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   Transform* E = &ep->gameObject->transform;
   auto* endNext = ep->gameObject->AddComponent<Next_half>();
   endNext->stateName = "Next_half";
-  Label(E, "Title", "FULL TIME", 64, {0.5f, 0.5f}, {0, 420}, {1000, 90}, Color::Rgb8(255, 226, 90));
-  Header(E, endNext, userTeam, computerTeam, 210);
-  endNext->text_status = Label(E, "Headline", "", 64, {0.5f, 0.5f}, {0, 40}, {1600, 100});
-  endNext->Text_Goal_player = Label(E, "GoalsPlayer", "", 36, {0.5f, 0.5f}, {-300, -50}, {300, 60});
-  endNext->Text_Goal_oplayer = Label(E, "GoalsOpponent", "", 36, {0.5f, 0.5f}, {300, -50}, {300, 60});
+  // The title stays clear of the scoreboard at the top; the header shows the score once.
+  Label(E, "Title", "FULL TIME", 64, {0.5f, 0.5f}, {0, 340}, {1000, 90}, Color::Rgb8(255, 226, 90));
+  Header(E, endNext, userTeam, computerTeam, 190);
+  endNext->text_status = Label(E, "Headline", "", 64, {0.5f, 0.5f}, {0, 10}, {1600, 100});
   endNext->RewardText = Label(E, "Reward", "", 48, {0.5f, 0.5f}, {0, -130}, {900, 70}, Color::Rgb8(120, 255, 140));
   ui::Image* win = Box(E, "WinEffect", Color(1, 0.84f, 0.2f, 0.22f), {0.5f, 0.5f}, {0, 40}, {1700, 180});
   win->raycastTarget = false;
@@ -185,7 +222,7 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   endNext->FailEffect = fail->gameObject;
   endNext->replay_btn = Button(E, "Replay", "PLAY AGAIN", "PauseScript.Restart", {0.5f, 0.5f}, {-260, -300}, {420, 110})->gameObject;
   endNext->next_btn = Button(E, "Next", "NEXT", "PauseScript.Next", {0.5f, 0.5f}, {-260, -300}, {420, 110})->gameObject;
-  Button(E, "Menu", "MENU", "PauseScript.Menu", {0.5f, 0.5f}, {260, -300}, {420, 110});
+  Button(E, "Menu", "MENU", "PauseScript.Menu", {0.5f, 0.5f}, {260, -300}, {420, 110})->cancel = true;
   h.endPanel = ep->gameObject;
   ep->gameObject->SetActive(false);
 
@@ -197,7 +234,8 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   Label(R, "Label", "REPLAY", 52, {0, 1}, {40, -40}, {300, 80});
   Button(R, "PauseReplay", "II", "ReplayPlayer.Pause", {1, 0}, {-560, 40}, {140, 100});
   Button(R, "Replay", "REPLAY", "ReplayPlayer.Replay", {1, 0}, {-330, 40}, {220, 100});
-  Button(R, "Skip", "SKIP", "ReplayPlayer.SkipReplay", {1, 0}, {-40, 40}, {240, 100});
+  ui::Button* skip = Button(R, "Skip", "SKIP", "ReplayPlayer.SkipReplay", {1, 0}, {-40, 40}, {240, 100});
+  skip->preferFocus = skip->cancel = true;  // Return or Escape skips
   overlay->SetActive(false);
   h.replayOverlay = {overlay};
 
@@ -213,7 +251,9 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   fade->gameObject->SetActive(false);
   h.screenTransition = fade->gameObject;
 
-  h.goalViewSkip = Button(root, "GoalViewSkip", "SKIP", "replay.skippReplay", {1, 0}, {-40, 40}, {240, 100})->gameObject;
+  ui::Button* goalSkip = Button(root, "GoalViewSkip", "SKIP", "replay.skippReplay", {1, 0}, {-40, 40}, {240, 100});
+  goalSkip->preferFocus = goalSkip->cancel = true;
+  h.goalViewSkip = goalSkip->gameObject;
   h.goalViewSkip->SetActive(false);
 
   BuildMatchTutorial(root);

@@ -95,3 +95,33 @@ TEST_F(ControlsTest, HidingLetsGoAndTakesNoInput) {
   // Each part draws (a disc), the stick's base and knob, and three button labels.
   EXPECT_GE(ui().BuildDrawList().size(), 5u);
 }
+
+// Played by keys, the drawn controls show it: the knob follows the arrows, a
+// button looks pressed while its key is held, and each part names its key;
+// with the pointer the hints give way to the stick's touch prompt.
+TEST_F(ControlsTest, KeysShowOnTheDrawnControls) {
+  Frame();
+  EXPECT_EQ(controls->hintShown("pass"), "");  // nothing used yet
+  input->SetKey("Right", true);
+  input->SetKey("Space", true);
+  Frame();
+  ui().BuildDrawList();  // lays out the parts as drawing does
+  Vec2 knob = controls->stick()->knob->ScreenRect().centre();
+  EXPECT_NEAR(knob.x, stickCentre.x + radius, 1.0f);
+  EXPECT_NEAR(knob.y, stickCentre.y, 1.0f);
+  VirtualButton* pass = controls->button("pass");
+  EXPECT_EQ(pass->currentTint(), pass->pressedColor);
+  EXPECT_EQ(controls->button("shoot")->currentTint(), controls->button("shoot")->normalColor);
+  EXPECT_EQ(controls->hintShown("pass"), "SPACE / J");
+  EXPECT_EQ(controls->hintShown("stick"), "ARROWS / WASD");
+
+  input->SetKey("Right", false);
+  input->SetKey("Space", false);
+  Frame();
+  ui().BuildDrawList();
+  EXPECT_NEAR(controls->stick()->knob->ScreenRect().centre().x, stickCentre.x, 1.0f);
+
+  MoveMouse({600, 300});
+  EXPECT_EQ(controls->hintShown("pass"), "");
+  EXPECT_EQ(controls->hintShown("stick"), "DRAG TO RUN");
+}

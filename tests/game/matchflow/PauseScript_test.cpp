@@ -3,8 +3,12 @@
 // player's team first.
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/assets/Teams.h"
 #include "game/matchflow/PauseScript.h"
 #include "tests/game/match/MatchFixture.h"
@@ -80,6 +84,113 @@ TEST_F(PauseWindow, ShowsFullTeamNamesLikeTheOtherPanels) {
   hud->Pause();
   EXPECT_EQ(hud->p.player_txt->text, game::TeamName(0));
   EXPECT_EQ(hud->p.oppent_txt->text, game::TeamName(5));
+}
+
+// The match's panels played by keys alone.
+class PanelKeys : public MatchFixture {
+ protected:
+  void SetUp() override {
+    MatchFixture::SetUp();
+    hud = eng::FindObjectOfType<PauseScript>();
+    ASSERT_NE(hud, nullptr);
+    input = &engine.GetModule<eng::Input>();
+  }
+  // A key pressed and let go, and a frame after (the pause control acts on release).
+  void Tap(const char* key) {
+    input->SetKey(key, true);
+    Frames(1);
+    input->SetKey(key, false);
+    Frames(2);
+  }
+  bool Paused() const { return hud->pauseWindow->activeSelf(); }
+  // A panel by name, shown or not.
+  static eng::GameObject* Panel(const std::string& name) {
+    for (eng::GameObject* go : eng::Engine::Get().AllObjects())
+      if (!go->destroyed() && go->name == name) return go;
+    return nullptr;
+  }
+  std::string Focused() {
+    eng::ui::Selectable* s = eng::ui::UiSystem::Get().focusedWidget();
+    return s ? s->gameObject->name : "";
+  }
+  PauseScript* hud = nullptr;
+  eng::Input* input = nullptr;
+};
+
+TEST_F(PanelKeys, PauseWindowOpensAndClosesByKey) {
+  // Q used to stop the clock with no window to leave it; now it pauses like P.
+  for (const char* key : {"Escape", "P", "Q"}) {
+    SCOPED_TRACE(key);
+    Tap(key);
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(eng::Time::timeScale, 0);
+    Tap(key);
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(eng::Time::timeScale, 1);
+  }
+}
+
+TEST_F(PanelKeys, ControlsPageFromThePauseWindow) {
+  Tap("Escape");
+  ASSERT_TRUE(Paused());
+  EXPECT_EQ(Focused(), "Resume");
+  Tap("Down");
+  EXPECT_EQ(Focused(), "Controls");
+  Tap("Return");
+  EXPECT_TRUE(hud->controlsPage->activeInHierarchy());
+  EXPECT_EQ(Focused(), "Back");
+  Tap("Escape");  // back to the pause window, still paused
+  EXPECT_FALSE(hud->controlsPage->activeSelf());
+  EXPECT_TRUE(Paused());
+  Tap("Escape");
+  EXPECT_FALSE(Paused());
+  EXPECT_EQ(eng::Time::timeScale, 1);
+}
+
+TEST_F(PanelKeys, PauseKeysDoNothingWhileTimeStands) {
+  eng::Time::timeScale = 0;  // as at half time, with its panel up
+  for (const char* key : {"Escape", "P", "Q"}) Tap(key);
+  EXPECT_FALSE(Paused());
+  eng::Time::timeScale = 1;
+}
+
+TEST_F(PanelKeys, HalfTimeAndFullTimeByKey) {
+  eng::GameObject* half = Panel("HalfTime");
+  ASSERT_NE(half, nullptr);
+  half->SetActive(true);
+  eng::Time::timeScale = 0;
+  Frames(1);
+  EXPECT_EQ(Focused(), "Continue");
+  Tap("Space");  // the second half starts: the stage loads again for it
+  EXPECT_EQ(eng::PlayerPrefs::GetString("isHalfTime"), "True");
+  EXPECT_EQ(eng::Time::timeScale, 1);
+
+  FindControllers();
+  hud = eng::FindObjectOfType<PauseScript>();
+  eng::GameObject* end = Panel("EndPanel");
+  ASSERT_NE(end, nullptr);
+  end->SetActive(true);
+  eng::Time::timeScale = 0;
+  Frames(1);
+  Tap("Escape");  // the end panel's way back is its menu button
+  EXPECT_TRUE(hud->LoadingScreen->activeSelf());
+  EXPECT_EQ(eng::Time::timeScale, 1);
+}
+
+TEST_F(PanelKeys, LosingTheFocusPausesAndTheCameraStandsStill) {
+  eng::GameObject* cam = eng::GameObject::FindWithTag("MainCamera");
+  Frames(30);
+  eng::Application::RaisePause(true);
+  Frames(1);
+  EXPECT_TRUE(Paused());
+  eng::Vec3 at = cam->transform.position();
+  Frames(60);
+  EXPECT_EQ(cam->transform.position(), at);
+  eng::Application::RaisePause(false);
+  Frames(1);
+  EXPECT_TRUE(Paused());  // the window is there on return
+  Tap("Escape");
+  EXPECT_FALSE(Paused());
 }
 
 }  // namespace

@@ -68,8 +68,9 @@ TEST_P(MatchResult, PaysAndRecordsTheResult) {
   EXPECT_EQ(panel->is_player_winer, c.p > c.o);
   EXPECT_EQ(panel->WinEffect->activeSelf(), c.winEffect);
   EXPECT_EQ(panel->FailEffect->activeSelf(), c.failEffect);
-  EXPECT_EQ(Txt(panel->Text_Goal_player), std::to_string(c.p));
-  EXPECT_EQ(Txt(panel->Text_Goal_oplayer), std::to_string(c.o));
+  // The header shows the score once; no unlabelled goal numbers repeat it under the headline.
+  EXPECT_EQ(panel->Text_Goal_player, nullptr);
+  EXPECT_EQ(panel->Text_Goal_oplayer, nullptr);
   // Saved at once.
   EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney", -1), GameValues::PlayerMoney);
   EXPECT_EQ(PlayerPrefs::GetInt("TournamentStage", -1), GameValues::TournamentStage);
