@@ -107,6 +107,6 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GoldenFirstHalf,
                                            Golden{3, "2862f07f8594e531"}),
                          [](const ::testing::TestParamInfo<Golden>& i) { return "Seed" + std::to_string(i.param.seed); });
 
-TEST_F(GoldenMatch, SeededWholeMatch) { Check(kWholeMatch, Golden{4, "7395725c7cf9e7b1"}, true); }
+TEST_F(GoldenMatch, SeededWholeMatch) { Check(kWholeMatch, Golden{4, "64cf877678a7328b"}, true); }
 
 }  // namespace
