@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/ads/AdCalls.h"
+#include "game/state/PrefKeys.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void GDPRScript::Awake() {
     eng::log::Warn("GDPRScript: erasing every saved value");
     PlayerPrefs::DeleteAll();
   }
-  if (PlayerPrefs::GetInt("GDPRPenal") == 1) {
+  if (PlayerPrefs::GetInt(keys::kGDPRPenal) == 1) {
     if (PrivacyPanel) PrivacyPanel->SetActive(false);
     if (LoadingPanel) LoadingPanel->SetActive(true);
     if (LiveStadium) LiveStadium->SetActive(true);
@@ -32,23 +33,23 @@ void GDPRScript::Awake() {
 
 void GDPRScript::AcceptGdprButton() {
   adcalls::PassConsent(true);
-  PlayerPrefs::SetInt("AdmobGdpr", 1);
-  PlayerPrefs::SetInt("Welcomegift", 0);
-  PlayerPrefs::SetInt("GDPRPenal", 1);
+  PlayerPrefs::SetInt(keys::kAdmobGdpr, 1);
+  PlayerPrefs::SetInt(keys::kWelcomegift, 0);
+  PlayerPrefs::SetInt(keys::kGDPRPenal, 1);
   PlayerPrefs::Save();
   Continue();
 }
 
 void GDPRScript::RejectGdprButton() {
   adcalls::PassConsent(false);
-  PlayerPrefs::SetInt("AdmobGdpr", 0);
-  PlayerPrefs::SetInt("GDPRPenal", 1);
+  PlayerPrefs::SetInt(keys::kAdmobGdpr, 0);
+  PlayerPrefs::SetInt(keys::kGDPRPenal, 1);
   PlayerPrefs::Save();
   Continue();
 }
 
 void GDPRScript::Continue() {
-  if (PlayerPrefs::GetInt("GDPRPenal") != 1) return;
+  if (PlayerPrefs::GetInt(keys::kGDPRPenal) != 1) return;
   if (PrivacyPanel) PrivacyPanel->SetActive(false);
   if (LoadingPanel) LoadingPanel->SetActive(true);
   if (LiveStadium) LiveStadium->SetActive(true);

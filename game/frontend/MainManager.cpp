@@ -26,6 +26,8 @@
 #include "game/loading/PressAgainToExit.h"
 #include "game/loading/Tutorial.h"
 #include "game/state/GameValues.h"
+#include "game/state/Launch.h"
+#include "game/state/PrefKeys.h"
 
 namespace game {
 
@@ -93,7 +95,7 @@ void MainManager::Awake() {
   eng::Time::timeScale = 1;
   if (!instance) instance = this;
   GV::LoadValues();
-  SetText(PlayerName, PlayerPrefs::GetString("playername"));
+  SetText(PlayerName, PlayerPrefs::GetString(keys::kMenuPlayerName));
   adcalls::ShowAppOpenAd();
 
   using A = eng::bindings::Args;
@@ -167,7 +169,7 @@ void MainManager::Start() {
       if (auto* t = label->GetChild(0)->gameObject->GetComponent<eng::ui::Text>())
         t->text = i < TeamsNames.size() ? TeamsNames[i] : "";
   }
-  int own = CheckedIndex(GV::SelectedTeam, kTeamCount, "flag_player_no");
+  int own = CheckedIndex(GV::SelectedTeam, kTeamCount, keys::kFlagPlayerNo);
   if (size_t(own) < FlagObjects.size() && FlagObjects[size_t(own)] && FlagObjects[size_t(own)]->transform.childCount())
     FlagObjects[size_t(own)]->transform.GetChild(0)->gameObject->SetActive(true);
   TeamID = own;
@@ -178,13 +180,13 @@ void MainManager::Start() {
     Heading("SELECT TEAM");
   }
   for (eng::ui::Image* f : TopBarFlag)
-    if (f) f->SetPicture(CheckedEntry(Flags, own, "flag_player_no"));
+    if (f) f->SetPicture(CheckedEntry(Flags, own, keys::kFlagPlayerNo));
   UpdateUIElements();
   UpdateGameStats();
   SetText(DifficulityText, DifficultyName(GV::GameDifficulity));
   SetText(GameTimeText, std::to_string(GV::GameTime) + " MINs");
   for (eng::GameObject* p : PositionSets) Show(p, false);
-  int pos = CheckedIndex(GV::FieldPositionsSet, int(std::max<size_t>(1, PositionSets.size())), "FieldPositionsSet");
+  int pos = CheckedIndex(GV::FieldPositionsSet, int(std::max<size_t>(1, PositionSets.size())), keys::kFieldPositionsSet);
   if (size_t(pos) < PositionSets.size()) Show(PositionSets[size_t(pos)], true);
   if (adcalls::ShowAdsForTimeCheck()) adcalls::ShowBanner();
   adcalls::HideRectBanner();
@@ -306,9 +308,9 @@ void MainManager::OpenUpgradeScreen(bool isOpen) {
   } else {
     Heading("UPGRADE TEAM");
   }
-  int own = CheckedIndex(GV::SelectedTeam, kTeamCount, "flag_player_no");
-  if (UpgradeScreenFlag) UpgradeScreenFlag->SetPicture(CheckedEntry(Flags, own, "flag_player_no"));
-  SetText(UpgradeScreenName, CheckedEntry(TeamsNames, own, "flag_player_no"));
+  int own = CheckedIndex(GV::SelectedTeam, kTeamCount, keys::kFlagPlayerNo);
+  if (UpgradeScreenFlag) UpgradeScreenFlag->SetPicture(CheckedEntry(Flags, own, keys::kFlagPlayerNo));
+  SetText(UpgradeScreenName, CheckedEntry(TeamsNames, own, keys::kFlagPlayerNo));
   Show(UpgradeScreen, isOpen);
   Click();
 }
@@ -471,7 +473,7 @@ void MainManager::SetTeam() {
   for (eng::GameObject* e : FlagObjects)
     if (e && e->transform.childCount()) e->transform.GetChild(0)->gameObject->SetActive(false);
   for (eng::ui::Image* f : TopBarFlag)
-    if (f) f->SetPicture(CheckedEntry(Flags, TeamID, "flag_player_no"));
+    if (f) f->SetPicture(CheckedEntry(Flags, TeamID, keys::kFlagPlayerNo));
   if (size_t(TeamID) < FlagObjects.size() && FlagObjects[size_t(TeamID)] &&
       FlagObjects[size_t(TeamID)]->transform.childCount())
     FlagObjects[size_t(TeamID)]->transform.GetChild(0)->gameObject->SetActive(true);
@@ -500,7 +502,7 @@ void MainManager::BuyUpgrade(int UpgradeType) {
     if (Popup* p = Popup::instance.get()) p->ShowInsufficientCash(true);
     return;
   }
-  int team = CheckedIndex(GV::SelectedTeam, kTeamCount, "flag_player_no");
+  int team = CheckedIndex(GV::SelectedTeam, kTeamCount, keys::kFlagPlayerNo);
   GV::PlayerMoney -= kUpgradePrice;
   (*attr)[size_t(team)] += kUpgradeStep;
   UpdateUIElements();
@@ -517,23 +519,23 @@ void MainManager::OpenMatchScreen() {
   Heading("NEXT MATCH");
   while (opponent == own) opponent = eng::Random::Range(0, kTeamCount);
   drawnOpponent_ = opponent;
-  PlayerPrefs::SetInt("flag_oplayer_no", opponent);
+  PlayerPrefs::SetInt(keys::kFlagOplayerNo, opponent);
   MatchScreen(opponent);
   Show(Player, false);
 }
 
 void MainManager::MatchScreen(int OponentID) {
-  int own = CheckedIndex(GV::SelectedTeam, kTeamCount, "flag_player_no");
-  int opp = CheckedIndex(OponentID, kTeamCount, "flag_oplayer_no");
-  if (PlayerFlag_MatchScreen) PlayerFlag_MatchScreen->SetPicture(CheckedEntry(Flags, own, "flag_player_no"));
+  int own = CheckedIndex(GV::SelectedTeam, kTeamCount, keys::kFlagPlayerNo);
+  int opp = CheckedIndex(OponentID, kTeamCount, keys::kFlagOplayerNo);
+  if (PlayerFlag_MatchScreen) PlayerFlag_MatchScreen->SetPicture(CheckedEntry(Flags, own, keys::kFlagPlayerNo));
   if (OpponentPlayerFlag_MatchScreen)
-    OpponentPlayerFlag_MatchScreen->SetPicture(CheckedEntry(Flags, opp, "flag_oplayer_no"));
+    OpponentPlayerFlag_MatchScreen->SetPicture(CheckedEntry(Flags, opp, keys::kFlagOplayerNo));
   Show(PlayModeScreen, false);
   Show(MatchViewScreen, true);
   SetFill(PlayerStrengthFill, Strength(own));
   SetFill(OPlayerStrengthFill, Strength(opp));
-  SetText(PlayerCountryName, CheckedEntry(TeamsNames, own, "flag_player_no"));
-  SetText(OPlayerCountryName, CheckedEntry(TeamsNames, opp, "flag_oplayer_no"));
+  SetText(PlayerCountryName, CheckedEntry(TeamsNames, own, keys::kFlagPlayerNo));
+  SetText(OPlayerCountryName, CheckedEntry(TeamsNames, opp, keys::kFlagOplayerNo));
 }
 
 void MainManager::UpdateUIElements() {
@@ -564,8 +566,8 @@ void MainManager::ChangeDifficulity(bool isNext) {
 void MainManager::SaveName() {
   Click();
   std::string name = NameField ? NameField->text() : "";
-  PlayerPrefs::SetString("playername", name.empty() ? GeneratedName(eng::Random::Range(0, 1000)) : name);
-  SetText(PlayerName, PlayerPrefs::GetString("playername"));
+  PlayerPrefs::SetString(keys::kMenuPlayerName, name.empty() ? GeneratedName(eng::Random::Range(0, 1000)) : name);
+  SetText(PlayerName, PlayerPrefs::GetString(keys::kMenuPlayerName));
 }
 
 void MainManager::UpdateGameStats() {
@@ -621,18 +623,20 @@ void MainManager::LoadGamePlay() {
   }
 }
 
+int MainManager::LaunchOpponent() {
+  // The opponent drawn on the match view; a path that skipped it (a shoot-out, a match challenge) draws one here.
+  int opponent = drawnOpponent_ >= 0 ? drawnOpponent_ : PlayerPrefs::GetInt(keys::kFlagOplayerNo);
+  if (opponent < 0 || opponent >= kTeamCount || opponent == GV::SelectedTeam) {
+    do opponent = eng::Random::Range(0, kTeamCount);
+    while (opponent == GV::SelectedTeam);
+  }
+  return opponent;
+}
+
 void MainManager::StartQuickMatch() {
   // A quick match launched from the quick-match path is no challenge, whatever was chosen before.
   if (GameMode == "QuickMatch") CancelChallangeMode();
-  if (drawnOpponent_ < 0 && PlayerPrefs::GetInt("flag_oplayer_no") == GV::SelectedTeam) {
-    int opp = eng::Random::Range(0, kTeamCount);
-    while (opp == GV::SelectedTeam) opp = eng::Random::Range(0, kTeamCount);
-    PlayerPrefs::SetInt("flag_oplayer_no", opp);
-  }
-  PlayerPrefs::SetInt("is_match_start", 1);
-  PlayerPrefs::SetInt("is_Quickmatch", 1);
-  PlayerPrefs::SetString("isHalfTime", "False");
-  GV::IsTournamentMatch = 0;
+  Launch::QuickMatch(GV::SelectedTeam, LaunchOpponent());
   GV::Save();
   Tutorial::armed = true;
   LoadScene(2);
@@ -657,6 +661,7 @@ void MainManager::StartTournament() {
 
 void MainManager::StartPlanties() {
   if (GameMode == "Palenties") CancelChallangeMode();
+  Launch::ShootOut(GV::SelectedTeam, LaunchOpponent());
   GV::Save();
   Tutorial::armed = true;
   LoadScene(3);

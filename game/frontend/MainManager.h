@@ -159,6 +159,7 @@ class MainManager : public eng::Component {
   void Click();
   void Heading(const std::string& text);
   void LoadScene(int buildIndex);
+  int LaunchOpponent();
   void ShowAttributes();
   int drawnOpponent_ = -1;
   std::string headingBeforeOverlay_;

@@ -8,16 +8,18 @@
 #include "engine/ui/Text.h"
 #include "game/loading/CutSceneTimeline.h"
 #include "game/state/GameValues.h"
+#include "game/state/Launch.h"
+#include "game/state/PrefKeys.h"
 
 namespace game {
 
 using eng::PlayerPrefs;
 
 void CutSceneHandler::Start() {
-  int player = PlayerPrefs::GetInt("flag_player_no"), opponent = PlayerPrefs::GetInt("flag_oplayer_no");
-  bool firstHalf = PlayerPrefs::GetString("isHalfTime") == "False";
-  const char* homeKey = firstHalf ? "flag_player_no" : "flag_oplayer_no";
-  const char* awayKey = firstHalf ? "flag_oplayer_no" : "flag_player_no";
+  int player = PlayerPrefs::GetInt(keys::kFlagPlayerNo), opponent = PlayerPrefs::GetInt(keys::kFlagOplayerNo);
+  bool firstHalf = Launch::IsFirstHalf();
+  const char* homeKey = firstHalf ? keys::kFlagPlayerNo : keys::kFlagOplayerNo;
+  const char* awayKey = firstHalf ? keys::kFlagOplayerNo : keys::kFlagPlayerNo;
   homeTeam = firstHalf ? player : opponent;
   awayTeam = firstHalf ? opponent : player;
   if (text_player) text_player->text = CheckedEntry(name_flages, homeTeam, homeKey);

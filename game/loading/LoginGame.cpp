@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/state/PrefKeys.h"
 
 namespace game {
 
@@ -13,15 +14,15 @@ using eng::PlayerPrefs;
 void LoginGame::Awake() { eng::bindings::Bind("LoginGame.OnLoginClick", [this] { OnLoginClick(); }, this); }
 
 void LoginGame::Start() {
-  if (!PlayerPrefs::HasKey("FirstPlay")) PlayerPrefs::SetInt("FirstPlay", 0);
+  if (!PlayerPrefs::HasKey(keys::kFirstPlay)) PlayerPrefs::SetInt(keys::kFirstPlay, 0);
 }
 
 void LoginGame::OnLoginClick() {
   if (!inputfield || inputfield->text().empty()) return;
   gameObject->SetActive(false);
-  PlayerPrefs::SetString("PlayerName", inputfield->text());
-  if (PlayerName) PlayerName->text = PlayerPrefs::GetString("PlayerName");
-  PlayerPrefs::SetInt("FirstPlay", 1);
+  PlayerPrefs::SetString(keys::kPlayerName, inputfield->text());
+  if (PlayerName) PlayerName->text = PlayerPrefs::GetString(keys::kPlayerName);
+  PlayerPrefs::SetInt(keys::kFirstPlay, 1);
 }
 
 }  // namespace game

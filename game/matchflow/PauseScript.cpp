@@ -139,8 +139,7 @@ void PauseScript::Restart() {
     return;
   }
   // A tournament or challenge match starts again the way its mode launches it: a new match against the same side.
-  PlayerPrefs::SetInt("is_match_start", 1);
-  PlayerPrefs::SetString("isHalfTime", "False");
+  Launch::Restart();
   Score::is_menu_play = true;
   LoadThroughLoader(2);
 }

@@ -23,6 +23,7 @@
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneKit.h"
 #include "game/state/GameValues.h"
+#include "game/state/PrefKeys.h"
 
 namespace game {
 
@@ -58,8 +59,8 @@ GameObject* Stage3D() {
   sun->transform.SetEulerAngles({35, 20, 0});
   sun->AddComponent<eng::Light>();
 
-  int team = CheckedIndex(GameValues::SelectedTeam, kTeamCount, "flag_player_no");
-  const KitDesc& k = ShopKit(CheckedIndex(GameValues::PlayerUniform, kKitCount, "PlayerUniform"));
+  int team = CheckedIndex(GameValues::SelectedTeam, kTeamCount, keys::kFlagPlayerNo);
+  const KitDesc& k = ShopKit(CheckedIndex(GameValues::PlayerUniform, kKitCount, keys::kPlayerUniform));
   auto f = kit::MakeFigure("Player", "Kits/shop_" + std::to_string(GameValues::PlayerUniform), k.shorts, k.socks,
                            kSkinTones[size_t(team % 6)], kHairColours[size_t(team % 6)], FieldPlayerController());
   f.root->transform.SetPosition({2.1f, -0.1f, 0});
@@ -73,7 +74,7 @@ void DressPreview(GameObject* player, int id) {
   if (!player) return;
   auto* r = player->GetComponentInChildren<eng::MeshRenderer>(true);
   if (!r || r->materials.size() <= size_t(kFigureKit)) return;
-  int kitIndex = CheckedIndex(id, kKitCount, "PlayerUniform");
+  int kitIndex = CheckedIndex(id, kKitCount, keys::kPlayerUniform);
   const KitDesc& k = ShopKit(kitIndex);
   r->materials[size_t(kFigureKit)] = kit::Lit(eng::Color::White(), "Kits/shop_" + std::to_string(kitIndex));
   r->materials[size_t(kFigureShorts)] = kit::Lit(k.shorts);
