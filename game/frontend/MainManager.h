@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/state/Economy.h"
 
 namespace eng {
 class GameObject;
@@ -82,7 +83,7 @@ class MainManager : public eng::Component {
   int TeamID = 0;
   static inline eng::Ref<MainManager> instance;
 
-  static constexpr int kUpgradePrice = 100;
+  static constexpr int kUpgradePrice = economy::kUpgradeCost;
   static constexpr int kUpgradeStep = 10;
 
   void Awake() override;
