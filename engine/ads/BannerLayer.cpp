@@ -69,7 +69,7 @@ void BannerLayer::LateUpdate() {
       ui::Image* edge = ui::Image::Create(&img->gameObject->transform, "Edge", Color(1, 1, 1, 0.25f));
       ui::RectTransform::Of(edge->gameObject)->SetRect({0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 3});
       edge->raycastTarget = false;
-      ui::Text* t = ui::Text::Create(&img->gameObject->transform, "Label", "AD  Network A banner " + b->size.name, 30);
+      ui::Text* t = ui::Text::Create(&img->gameObject->transform, "Label", "AD  ·  network A banner", 30);
       t->bestFit = true;
       t->minFontSize = 8;
       go = img->gameObject;

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/AdCalls.h"
 #include "game/match/Score.h"
 #include "game/state/GameValues.h"
 #include "game/state/Launch.h"
@@ -119,12 +119,12 @@ void PauseScript::Pause() {
   SetText(this->p.OPlayerScore, std::to_string(Score::Goal_oplayer));
   if (pauseWindow) pauseWindow->SetActive(true);
   eng::Time::timeScale = 0;
-  if (AdManager* ads = AdManager::Instance()) ads->ShowSequence(0);
+  adcalls::ShowSequence(0);
 }
 
 void PauseScript::Resume() {
   eng::Time::timeScale = 1;
-  if (AdManager* ads = AdManager::Instance()) ads->HideAdmobBannerRectangle();
+  if (adcalls::ShowAdsForTimeCheck()) adcalls::HideRectBanner();
   CloseControls();
   if (pauseWindow) pauseWindow->SetActive(false);
 }
@@ -163,7 +163,7 @@ void PauseScript::LoadThroughLoader(int buildIndex) {
 void PauseScript::Next_half() {
   change_flages();
   eng::Time::timeScale = 1;
-  if (AdManager* ads = AdManager::Instance()) ads->HideAdmobBannerRectangle();
+  adcalls::HideRectBanner();
   Launch::SecondHalf();
   eng::Engine::Get().scenes.LoadScene("GamePlay");
   if (LoadingScreen) LoadingScreen->SetActive(true);

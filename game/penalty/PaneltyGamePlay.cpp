@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdCalls.h"
 #include "game/audio/Sound_Manager.h"
 #include "game/career/ClothChange.h"
 #include "game/penalty/GKHorizontalFlyDebug.h"
@@ -69,6 +70,8 @@ void PaneltyGamePlay::Start() {
     if (Balls[i]) Balls[i]->SetActive(int(i) == ball);
   PlaceKicker();
   RunUp();
+  adcalls::ShowBanner();
+  adcalls::HideRectBanner();
 }
 
 void PaneltyGamePlay::PlaceKicker() {
@@ -277,12 +280,15 @@ void PaneltyGamePlay::ChallangeGameOver() {
 
 void PaneltyGamePlay::PauseGame() {
   if (PauseScreen) PauseScreen->SetActive(true);
+  adcalls::ShowBanner();
+  adcalls::ShowSequence(0);
   eng::Time::timeScale = 0;
 }
 
 void PaneltyGamePlay::ResumeGame() {
   if (PauseScreen) PauseScreen->SetActive(false);
   eng::Time::timeScale = 1;
+  adcalls::HideRectBanner();
 }
 
 void PaneltyGamePlay::LoadScene(int index) {

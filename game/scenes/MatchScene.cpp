@@ -21,6 +21,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/ads/HideBannerOnStart.h"
 #include "game/assets/Meshes.h"
 #include "game/assets/Teams.h"
 #include "game/assets/Textures.h"
@@ -471,6 +472,8 @@ void BuildMatchScene() {
   stadium::Pitch();
   stadium::AdBoards();
   stadium::Stands();
+  // The main banner would sit over the scoreboard and the clock.
+  GameObject::Create("BannerOff")->AddComponent<HideBannerOnStart>();
   BuildGoal(st.comp);
   BuildGoal(st.user);
   st.center = Marker("center", {0, kGround + kBallRadius, 0});

@@ -86,7 +86,8 @@ void TopBar(Transform* root, MainManager* m) {
   Transform* T = &bar->gameObject->transform;
   ui::Image* accent = ui::Image::Create(T, "Accent", colour::Gold, {1920, 5});
   ui::RectTransform::Of(accent->gameObject)->SetRect({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 5});
-  m->ScreenHeading = Label(T, "Heading", "VARNOLT 2021", 60, {0.5f, 0.5f}, {0, 0}, {900, 100}, Color::White());
+  // The heading sits in the bar's lower part: the ad banner takes the top centre.
+  m->ScreenHeading = Label(T, "Heading", "VARNOLT 2021", 44, {0.5f, 0}, {0, 8}, {900, 52}, Color::White());
   m->ScreenHeading->bold = true;
   ui::Image* flag = Picture(T, "PlayerFlag", "Flags/0", {0, 0.5f}, {100, 0}, {130, 82});
   m->TopBarFlag.push_back(flag);

@@ -23,6 +23,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/ShowBannerRectangle.h"
 #include "game/assets/Canvas.h"
 #include "game/assets/Meshes.h"
 #include "game/assets/Teams.h"
@@ -601,6 +602,8 @@ void BuildPenaltyScene() {
     uikit::Button(p, "Restart", "RESTART", "PaneltyGamePlay.RestartGame", {0.5f, 0.5f}, {0, -300});
     pg->NextButton = uikit::Button(p, "Next", "NEXT LEVEL", "LevelHandler.Next", {0.5f, 0.5f}, {380, -300})->gameObject;
   }
+  // The result window brings the banner, then an interstitial 2 s later.
+  over->gameObject->AddComponent<ShowBannerRectangle>();
   over->gameObject->SetActive(false);
 
   // The loading screen shown when leaving.

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdCalls.h"
 #include "game/ads/GDPRScript.h"
+#include "game/ads/ShowBanner0.h"
 #include "game/audio/Sound_Manager.h"
 #include "game/scenes/LoadingScreens.h"
 #include "game/loading/loadmenu.h"
@@ -60,6 +61,8 @@ void BuildStartScene() {
   eng::GameObject* stadium = Screen(root, "LiveStadium", false);
   Backdrop(&stadium->transform);
   loadmenu* loader = BuildFirstLoader(root);
+  // The main banner comes with the first loader, never over the consent question.
+  loader->gameObject->AddComponent<ShowBanner0>();
   eng::GameObject* consent = ConsentPanel(root);
 
   auto* gdpr = eng::GameObject::Create("GDPR")->AddComponent<GDPRScript>();

@@ -19,13 +19,18 @@ const std::string kIntoMatch = std::string("call SimulatedAds.Schedule all fill\
                                "scene GamePlay\n"
                                "wait 1\n";
 
-// A first start: the consent answered, the first loader, then the main menu,
-// which opens with the app-open ad (loaded while the first loader ran).
+// A first start: the consent answered (and passed to network B), the first
+// loader with the banner, then the main menu, which opens with the app-open ad
+// (loaded while the first loader ran).
 const char* const kFirstStartToMenu =
     "call SimulatedAds.Schedule all fill\n"
     "scene 0\n"
-    "frames 3\n"
+    "wait 0.5\n"
+    "expect /SimulatedAds/banners == []\n"  // never over the consent question
     "click Canvas/PrivacyPanel/Card/Accept\n"
+    "wait 0.5\n"
+    "expect /SimulatedAds/banners/0/unit == \"a-banner-top\"\n"  // with the first loader
+    "expect /SimulatedAds/metadata/gdpr.consent == \"true\"\n"
     "until /scene/name == \"mainmenu\" 12\n"
     "wait 0.2\n"
     "expect /SimulatedAds/showing/kind == \"app-open ad\"\n"
@@ -122,6 +127,43 @@ TEST_F(AdScripts, NetworkBServesWhenNetworkANeverFills) {
                        "expect /SimulatedAds/failed/a.interstitial > 0\n"
                        "expect /SimulatedAds/filled/a.interstitial == 0\n",
                    3);
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(AdScripts, ShootOutShowsItsBannerAndAsksAtPauseAndAfterTheResult) {
+  Outcome r = Play("call SimulatedAds.Schedule all fill\n"
+                   "scene 0\n"
+                   "pref set flag_oplayer_no int 7\n"
+                   "scene Penalty\n"
+                   "call AdManager.showAdNetwork ADMOBINTERSTITIAL\n"  // network A's interstitial made ready
+                   "wait 0.5\n"
+                   "expect /SimulatedAds/banners/0/unit == \"a-banner-top\"\n"
+                   "call PaneltyGamePlay.PauseGame\n"
+                   "wait 0.1\n"
+                   "expect /AdManager/adSequences/0/isFirst == false\n"  // asked (the run's first request shows nothing)
+                   "call PaneltyGamePlay.ResumeGame\n"
+                   "call PaneltyGamePlay.DoGameOver\n"
+                   "until /PaneltyGamePlay/resultShown == true 5\n"
+                   "wait 1.8\n"
+                   "expect /SimulatedAds/showing == null\n"
+                   "wait 0.4\n"
+                   "expect /SimulatedAds/showing/kind == \"interstitial\"\n"
+                   "expect /SimulatedAds/banners/0/unit == \"a-banner-top\"\n",
+                   4);
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(AdScripts, MatchHidesTheMenusBanner) {
+  Outcome r = Play("call SimulatedAds.Schedule all fill\n"
+                   "scene 0\n"
+                   "call AdManager.ShowBanner\n"
+                   "wait 0.5\n"
+                   "expect /SimulatedAds/banners/0/unit == \"a-banner-top\"\n" +
+                       std::string(scriptrun::kQuickMatch) +
+                       "scene GamePlay\n"
+                       "wait 0.2\n"
+                       "expect /SimulatedAds/banners == []\n",
+                   5);
   EXPECT_EQ(r.code, 0) << r.err;
 }
 
