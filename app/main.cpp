@@ -1,7 +1,7 @@
 // The game's entry point. The same executable runs in a window or headless:
 //
 //   soccer [--scene S] [--autoplay] [--data-dir DIR] [--seed N] [--fps N] [--size WxH] [--audio-out F.wav] [--verbose]
-//   soccer --headless --script FILE|- [--data-dir DIR] [--seed N] [--fps N] [--fail-fast]
+//   soccer --headless --script FILE|- [--data-dir DIR] [--seed N] [--fps N] [--pace X] [--fail-fast]
 //          [--size WxH] [--audio-out F.wav] [--autoplay] [--scene S] [--verbose]
 //
 // Headless runs play an automation script (engine/automation/Runner.h lists
@@ -120,6 +120,8 @@ int Main(int argc, char** argv) {
   auto* scriptOpt = app.add_option("--script", o.script, "Automation script to play (- reads standard input)");
   app.add_option("--data-dir", o.dataDir, "Folder of the preference store (default: the user's data folder)");
   auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator, 0..2^64-1 (headless default 0)");
+  app.add_option("--pace", o.pace, "Headless: hold frames to this many times real time (default: as fast as possible)")
+      ->check(CLI::Range(0.01, 10000.0));
   app.add_option("--fps", o.fps, "Frames per second: the window's steady rate, or the headless game clock's (default 60)")->check(CLI::Range(1, 1000));
   auto* failFast = app.add_flag("--fail-fast", o.failFast, "Stop at the first failed expectation");
   app.add_option("--size", size, "Screen size in pixels, WxH (default 1280x720)");

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "engine/audio/AudioCapture.h"
 #include "engine/automation/Autoplay.h"
@@ -51,7 +52,16 @@ Runner::Runner(Engine& engine, const RunOptions& options, std::ostream& out, std
   Time::targetFrameRate = std::max(1, options.fps);
 }
 
-void Runner::Step() { engine_.Frame(dt_); }
+void Runner::Step() {
+  engine_.Frame(dt_);
+  if (options_.pace <= 0) return;
+  // Kept to a pace of real time: a process killed at a chosen moment is caught
+  // in the part of the match that moment belongs to.
+  if (stepped_++ == 0) paceStart_ = std::chrono::steady_clock::now();
+  auto due = paceStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(double(stepped_) * dt_ / options_.pace));
+  std::this_thread::sleep_until(due);
+}
 
 void Runner::RunFor(double seconds) {
   // Enough whole frames to cover the time (a little slack against rounding).

@@ -31,6 +31,7 @@
 // screenshot) failed; 2 a script error: caught before anything runs, or an
 // unknown `call` when it is reached; also 2 when another copy of the game is
 // using the data folder; 3 a crash or fatal error.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -65,6 +66,7 @@ struct RunOptions {
   bool autoplay = false;
   std::string firstScene;    // loaded before the script runs; "" = none
   bool verbose = false;      // info lines on standard error too
+  double pace = 0;           // > 0: frames held to this many times real time (the game clock is unchanged)
 };
 
 // The game's part of start-up: registers scenes, records, the bot.
@@ -97,6 +99,8 @@ class Runner {
   std::ostream& err_;
   float dt_;
   int failures_ = 0;
+  long long stepped_ = 0;
+  std::chrono::steady_clock::time_point paceStart_;
 };
 
 }  // namespace eng::automation

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -209,6 +210,25 @@ TEST_F(SoccerRun, WindowWithoutADisplayOrWithABadSceneRefuses) {
   EXPECT_EQ(scene.code, 2);
   EXPECT_NE(scene.err.find("no scene 'NoSuchStage'"), std::string::npos) << scene.err;
   EXPECT_EQ(scene.err.find("window"), std::string::npos) << scene.err;
+}
+
+// --pace holds the frames to real time (for kill tests): the run takes at
+// least its game time, and plays exactly as an unpaced one.
+TEST_F(SoccerRun, APacedRunPlaysTheSameAsAnUnpacedOne) {
+  const std::string script = "scene 0\nframes 30\nstate\n";
+  auto t0 = std::chrono::steady_clock::now();
+  Result paced = Script(script, "--pace 1");
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  Result fast = Script(script);
+  ASSERT_EQ(paced.code, 0) << paced.err;
+  ASSERT_EQ(fast.code, 0) << fast.err;
+  EXPECT_GE(seconds, 0.5);
+  auto a = paced.States(), b = fast.States();
+  ASSERT_EQ(a.size(), 1u);
+  ASSERT_EQ(b.size(), 1u);
+  a[0].erase("log");
+  b[0].erase("log");
+  EXPECT_EQ(a[0].dump(), b[0].dump());
 }
 
 // A picture that cannot be written (here: a full disk) fails the run; it is
