@@ -27,37 +27,12 @@ namespace {
 eng::Input& In() { return eng::Engine::Get().GetModule<eng::Input>(); }
 eng::VirtualControls& Controls() { return eng::Engine::Get().GetModule<eng::VirtualControls>(); }
 
-// The sideways ratio a swipe ending at screen point `p` gives (NaN when it gives none).
-float RatioAt(Shoot* s, Vec2 p) {
-  eng::RaycastHit hit;
-  if (!s->_mainCam || !eng::Physics::Raycast(s->_mainCam->ScreenPointToRay(p), hit, 100)) return NAN;
-  if (hit.gameObject && hit.gameObject->CompareTag("Ball")) return NAN;
-  Vec3 d = s->ToFrame(Vec3(hit.point.x, 0, hit.point.z) - s->transform->position());
-  return d.z > 1e-4f ? d.x / d.z : NAN;
-}
-
 // A draw spread around 0 (the sum of three uniforms: more small misses than big ones).
 float Spread(float half) {
   return (eng::Random::Range(-half, half) + eng::Random::Range(-half, half) + eng::Random::Range(-half, half)) / 1.5f;
 }
 
 }  // namespace
-
-Vec2 PenaltyBot::AimPoint(float x) {
-  Shoot* s = Shoot::share;
-  if (!s || !s->_mainCam) return {0, 0};
-  const Vec3 ball = s->transform->position();
-  const float want = s->ToFrame(Vec3(x, 0, 0) - ball).x / std::max(0.1f, s->ToFrame(Vec3(x, 0, 0) - ball).z);
-  // Start on the goal's picture and correct the screen x by the ratio the ray gives.
-  Vec3 sp = s->_mainCam->WorldToScreenPoint({x, 1.2f, 0});
-  Vec2 p{sp.x, sp.y};
-  for (int i = 0; i < 4; ++i) {
-    float r = RatioAt(s, p), r2 = RatioAt(s, p + Vec2(4, 0));
-    if (std::isnan(r) || std::isnan(r2) || std::abs(r2 - r) < 1e-6f) break;
-    p.x += (want - r) * 4 / (r2 - r);
-  }
-  return p;
-}
 
 void PenaltyBot::ReleaseAll() {
   if (touching_) In().SetTouch(0, eng::TouchPhase::Ended, aim_);
@@ -120,10 +95,8 @@ void PenaltyBot::Kick() {
       bendStep_ = bend ? side * eng::Random::Range(6.0f, 14.0f) : 0;
       // A bent kick starts nearer the middle and curls out toward the chosen side.
       const float aimX = x - (bend ? side * 0.06f * bendStep_ : 0);
-      const float flight = std::abs(s->transform->position().z) / std::max(1.0f, s->_zVelocity);
-      const float vy = (y - 0.16f + 0.5f * 9.81f * flight * flight) / flight;
-      aim_ = AimPoint(aimX);
-      const float swipeY = std::max(vy / s->factorUp, s->minDistance + 2);
+      aim_ = s->AimPoint(aimX);
+      const float swipeY = s->SwipeHeightFor(y);
       begin_ = aim_ - Vec2(eng::Random::Range(-20.0f, 20.0f), swipeY);
       lastAim = {aimX, y, 0};
       In().SetTouch(0, eng::TouchPhase::Began, begin_);

@@ -23,10 +23,6 @@ class PenaltyBot : public eng::Component {
   int kicks = 0, bends = 0;
   eng::Vec3 lastAim{0, 0, 0};
 
-  // The screen point (pixels, origin bottom-left) whose swipe sends the ball
-  // toward goal-line x `x`; found by casting the swipe's own ray.
-  static eng::Vec2 AimPoint(float x);
-
  private:
   void Kick();
   void Keep();

@@ -68,6 +68,11 @@ void PaneltyGamePlay::Start() {
   const int ball = Balls.empty() ? 0 : CheckedIndex(GameValues::SelectedBall, int(Balls.size()), "SelectedBall");
   for (size_t i = 0; i < Balls.size(); ++i)
     if (Balls[i]) Balls[i]->SetActive(int(i) == ball);
+  // The shoot-out's sounds play at the saved volumes.
+  if (Sound_Manager* sm = Sound_Manager::instance) {
+    sm->ChangeSound(GameValues::SoundVolume);
+    sm->ChangeMusic(GameValues::MusicVolume);
+  }
   PlaceKicker();
   RunUp();
   adcalls::ShowBanner();

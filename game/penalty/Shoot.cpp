@@ -210,6 +210,47 @@ void Shoot::reset(float x, float z) {
   EventDidPrepareNewTurn.Raise();
 }
 
+namespace {
+
+// The sideways ratio a swipe ending at screen point `p` gives (NaN when it gives none).
+float RatioAt(const Shoot& s, Vec2 p) {
+  eng::RaycastHit hit;
+  if (!s._mainCam || !eng::Physics::Raycast(s._mainCam->ScreenPointToRay(p), hit, 100)) return NAN;
+  if (hit.gameObject && hit.gameObject->CompareTag("Ball")) return NAN;
+  Vec3 d = s.ToFrame(Vec3(hit.point.x, 0, hit.point.z) - s.transform->position());
+  return d.z > 1e-4f ? d.x / d.z : NAN;
+}
+
+}  // namespace
+
+Vec2 Shoot::AimPoint(float x) const {
+  if (!_mainCam) return {0, 0};
+  const Vec3 to = ToFrame(Vec3(x, 0, 0) - transform->position());
+  const float want = to.x / std::max(0.1f, to.z);
+  // Start on the goal's picture and correct the screen x by the ratio the ray gives.
+  const Vec3 sp = _mainCam->WorldToScreenPoint({x, 1.2f, 0});
+  Vec2 p{sp.x, sp.y};
+  for (int i = 0; i < 4; ++i) {
+    const float r = RatioAt(*this, p), r2 = RatioAt(*this, p + Vec2(4, 0));
+    if (std::isnan(r) || std::isnan(r2) || std::abs(r2 - r) < 1e-6f) break;
+    p.x += (want - r) * 4 / (r2 - r);
+  }
+  return p;
+}
+
+float Shoot::SwipeHeightFor(float y) const {
+  const float flight = std::abs(transform->position().z) / std::max(1.0f, _zVelocity);
+  const float rise = (y - transform->position().y + 0.5f * 9.81f * flight * flight) / flight;
+  return std::max(rise / std::max(1e-6f, factorUp), minDistance + 2);
+}
+
+void Shoot::KickToward(float x, float y) {
+  if (_isShoot || !_isShooting) return;
+  const Vec2 aim = AimPoint(x);
+  beginPos = _prePos = _curPos = aim - Vec2(0, SwipeHeightFor(y));
+  mouseMove(aim);
+}
+
 void Shoot::WriteState(nlohmann::json& out) const {
   Vec3 p = transform->position();
   Vec3 v = _ball ? _ball->velocity() : Vec3(0);

@@ -84,6 +84,14 @@ class Shoot : public eng::Component {
   // One pointer move while the finger is down: may kick, or bend a kicked ball.
   void mouseMove(eng::Vec2 pos);
 
+  // The screen point (pixels, origin bottom-left) whose swipe sends the ball
+  // toward goal-line x `x`, found by casting the swipe's own ray.
+  eng::Vec2 AimPoint(float x) const;
+  // How far up the screen a swipe must go to lift the ball to height `y` at the goal line.
+  float SwipeHeightFor(float y) const;
+  // A kick at (x, y) on the goal line through the swipe's own rules (the keys and a controller).
+  void KickToward(float x, float y);
+
   // Velocities between world axes and the shooting frame.
   eng::Vec3 ToFrame(const eng::Vec3& world) const;
   eng::Vec3 FromFrame(const eng::Vec3& local) const;

@@ -48,6 +48,7 @@
 #include "game/penalty/GoalSpotMode.h"
 #include "game/penalty/KeeperButton.h"
 #include "game/penalty/KeeperHitbox.h"
+#include "game/penalty/KeyAim.h"
 #include "game/penalty/PaneltyGamePlay.h"
 #include "game/penalty/PenaltyAnimations.h"
 #include "game/penalty/Pole.h"
@@ -539,6 +540,8 @@ void BuildPenaltyScene() {
     }
   }
   ui::Button* pauseBtn = uikit::Button(root, "Pause", "II", "PaneltyGamePlay.PauseGame", {1, 1}, {-80, -70}, {110, 110});
+  pauseBtn->navigable = false;  // Escape presses it; Space and Return are the kick's
+  pauseBtn->cancel = true;
 
   // The keeper panel: two big buttons while the player keeps goal, the swipe hint while shooting.
   GameObject* keeperPanel = GameObject::Create("KeeperPanel", root);
@@ -550,6 +553,7 @@ void BuildPenaltyScene() {
       KeeperButton::Create(&keeperPanel->transform, "GKRight", ">", "GKHorizontalFlyDebug.OnClick_GKMoveRight");
   ui::RectTransform::Of(right->gameObject)->SetRect({1, 0}, {-170, 200}, {230, 230});
   ui::Text* hint = uikit::Label(&keeperPanel->transform, "SwipeHint", "SWIPE UP TO SHOOT", 40, {0.5f, 1}, {0, -170}, {900, 60});
+  left->navigable = right->navigable = false;  // the arrows walk the keeper, they do not move a focus
   gkhfd->_buttonGKLeft = left->gameObject;
   gkhfd->_buttonGKRight = right->gameObject;
   gkhfd->_buttonShoot = hint->gameObject;
@@ -579,7 +583,9 @@ void BuildPenaltyScene() {
     Transform* p = &pause->gameObject->transform;
     uikit::Label(p, "Title", "PAUSED", 80, {0.5f, 0.5f}, {0, 360}, {800, 120});
     ScoreHeader(p, pg, userTeam, opponent, 160);
-    uikit::Button(p, "Resume", "RESUME", "PaneltyGamePlay.ResumeGame", {0.5f, 0.5f}, {0, -120});
+    ui::Button* resume = uikit::Button(p, "Resume", "RESUME", "PaneltyGamePlay.ResumeGame", {0.5f, 0.5f}, {0, -120});
+    resume->preferFocus = true;
+    resume->cancel = true;
     uikit::Button(p, "Restart", "RESTART", "PaneltyGamePlay.RestartGame", {0.5f, 0.5f}, {-360, -260});
     uikit::Button(p, "Menu", "MENU", "PaneltyGamePlay.BackToMain", {0.5f, 0.5f}, {360, -260});
   }
@@ -598,8 +604,8 @@ void BuildPenaltyScene() {
     pg->GameOverResult = uikit::Label(p, "Result", "", 70, {0.5f, 0.5f}, {0, 300}, {1500, 120});
     ScoreHeader(p, pg, userTeam, opponent, 80);
     pg->XPReward = uikit::Label(p, "Reward", "", 56, {0.5f, 0.5f}, {0, -130}, {800, 90}, Color::Rgb8(255, 215, 60));
-    uikit::Button(p, "Menu", "MENU", "PaneltyGamePlay.BackToMain", {0.5f, 0.5f}, {-380, -300});
-    uikit::Button(p, "Restart", "RESTART", "PaneltyGamePlay.RestartGame", {0.5f, 0.5f}, {0, -300});
+    uikit::Button(p, "Menu", "MENU", "PaneltyGamePlay.BackToMain", {0.5f, 0.5f}, {-380, -300})->cancel = true;
+    uikit::Button(p, "Restart", "RESTART", "PaneltyGamePlay.RestartGame", {0.5f, 0.5f}, {0, -300})->preferFocus = true;
     pg->NextButton = uikit::Button(p, "Next", "NEXT LEVEL", "LevelHandler.Next", {0.5f, 0.5f}, {380, -300})->gameObject;
   }
   // The result window brings the banner, then an interstitial 2 s later.
@@ -621,6 +627,15 @@ void BuildPenaltyScene() {
   pg->PlayScreen = {bar, pauseBtn->gameObject, keeperPanel, aiPanel};
   levelMap->NextBtoon = pg->NextButton;
   levelMap->LoadingScreen = loading->gameObject;
+
+  // Kicking with the keys or a controller: a ring in the goal to aim with.
+  {
+    GameObject* ringGo = Quad("AimRing", {1.5f, 1, -0.05f}, {0.5f, 0.5f}, kit::Unlit(Color(1, 0.85f, 0.1f, 0.9f), "UI/circle", true));
+    ringGo->SetActive(false);
+    auto* aim = pgGo->AddComponent<KeyAim>();
+    aim->ring = ringGo;
+    aim->hint = hint;
+  }
 
   // The autoplay bot plays the player's side.
   pgGo->AddComponent<PenaltyBot>();

@@ -38,4 +38,25 @@ TEST_F(PenaltyScript, AWholeShootoutWithSwipesAndKeeperButtons) {
   EXPECT_EQ(r.last["time"]["timeScale"], 1.0);
 }
 
+TEST_F(PenaltyScript, KeysAimTheRingAndKickTheBallToIt) {
+  scriptrun::Outcome r = Play(
+      "scene Penalty\n"
+      "wait 1.6\n"
+      "keyhold Right 0.4\n"  // from 1.5 m right of centre to 2.7 m, clear of the keeper
+      "keyhold Up 0.25\n"    // and higher, toward the top corner
+      "expect /KeyAim/ringShown == true\n"
+      "key K\n"
+      "expect /Shoot/swipeKicks == 1\n"
+      "expect /KeyAim/ringShown == false\n"
+      "until /Shoot/position/2 > -0.4 3\n"
+      "state\n",
+      2);
+  ASSERT_EQ(r.code, 0) << r.err;
+  const float aimX = r.last["KeyAim"]["aim"][0], aimY = r.last["KeyAim"]["aim"][1];
+  EXPECT_NEAR(aimX, 1.5f + 3 * 0.4f, 0.1f);
+  EXPECT_NEAR(aimY, 1.0f + 3 * 0.25f, 0.1f);
+  EXPECT_NEAR(float(r.last["Shoot"]["position"][0]), aimX, 0.4f);
+  EXPECT_NEAR(float(r.last["Shoot"]["position"][1]), aimY, 0.4f);
+}
+
 }  // namespace
