@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "game/assets/Teams.h"
 #include "game/assets/Textures.h"
+#include "game/frontend/CallArgs.h"
 #include "game/state/GameValues.h"
 #include "game/state/PrefKeys.h"
 
@@ -26,10 +27,10 @@ void ClothChange::Start() {
   SwitchCloth(is_player_team);
   // The newest dressed figure answers the operations by name.
   eng::bindings::Bind("ClothChange.SwitchCloth",
-                      [this](const eng::bindings::Args& a) { SwitchCloth(a.empty() || a[0] == "true" || a[0] == "1"); },
+                      [this](const eng::bindings::Args& a) { SwitchCloth(ArgBool(a, 0)); },
                       this);
   eng::bindings::Bind("ClothChange.ChangeCloth",
-                      [this](const eng::bindings::Args& a) { ChangeCloth(a.empty() ? 0 : std::atoi(a[0].c_str())); },
+                      [this](const eng::bindings::Args& a) { ChangeCloth(ArgInt(a, 0)); },
                       this);
 }
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/career/CareerArgs.h"
+#include "game/frontend/CallArgs.h"
 #include "game/state/GameValues.h"
 #include "game/state/PrefKeys.h"
 
@@ -28,7 +28,7 @@ void PlayerProfileScript::Awake() {
   Bind("PlayerProfileScript.AssignValues", [this] { AssignValues(); }, this);
   Bind("PlayerProfileScript.goRight", [this] { goRight(); }, this);
   Bind("PlayerProfileScript.goLeft", [this] { goLeft(); }, this);
-  Bind("PlayerProfileScript.selectCountry", [this](const Args& a) { selectCountry(career::ArgString(a, 0)); }, this);
+  Bind("PlayerProfileScript.selectCountry", [this](const Args& a) { selectCountry(ArgString(a, 0)); }, this);
   Bind("PlayerProfileScript.confirmProfile", [this] { confirmProfile(); }, this);
   Bind("PlayerProfileScript.Open", [this] { Open(); }, this);
 }

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "game/audio/Sound_Manager.h"
+#include "game/frontend/MainManager.h"
+#include "game/loading/Popup.h"
 #include "game/state/GameValues.h"
 #include "game/state/PrefKeys.h"
 
@@ -12,11 +14,14 @@ namespace game::shop {
 namespace {
 Result TooFew(int price) {
   eng::log::Info("{} coins are too few for {}", GameValues::PlayerMoney, price);
-  if (onTooFewCoins) onTooFewCoins();
+  if (onTooFewCoins)
+    onTooFewCoins();
+  else if (Popup* p = Popup::instance.get())
+    p->ShowInsufficientCash(true);
   return Result::TooFewCoins;
 }
 void CoinsChanged() {
-  if (onCoinsChanged) onCoinsChanged();
+  if (MainManager* m = MainManager::instance.get()) m->UpdateUIElements();
 }
 }  // namespace
 
@@ -63,7 +68,6 @@ Result BuyUpgrade(int type) {
   GameValues::AddCoins(-economy::kUpgradeCost);
   value = std::min(kAttributeMax, value + economy::kUpgradePoints);
   CoinsChanged();
-  if (onTeamChanged) onTeamChanged();
   GameValues::Save();
   if (auto* s = Sound_Manager::instance.get()) s->PlayUnlockSound();
   return Result::Bought;

@@ -15,12 +15,10 @@ enum class Result { Bought, AlreadyOwned, TooFewCoins, Refused };
 
 constexpr int kAttributeMax = 100;
 
-// Called when coins are too few (the screens open the insufficient-coins popup).
+// Too few coins open the insufficient-coins popup of the scene, or run this
+// instead when it is set (tests). After a purchase the main menu's coin texts
+// are refreshed.
 inline std::function<void()> onTooFewCoins;
-// Called after coins changed (the screens refresh their coin texts).
-inline std::function<void()> onCoinsChanged;
-// Called after an upgrade (the team screen redraws bars, numbers and buttons).
-inline std::function<void()> onTeamChanged;
 
 // Buys entry `index` of `owned` for `price` and makes it the `selected` one.
 Result BuyItem(std::span<int> owned, int index, int price, int& selected, const char* what);

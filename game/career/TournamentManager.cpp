@@ -13,7 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/assets/Teams.h"
-#include "game/career/CareerArgs.h"
+#include "game/frontend/CallArgs.h"
+#include "game/loading/LoadingManager.h"
 #include "game/state/GameValues.h"
 #include "game/state/Launch.h"
 #include "game/state/PrefKeys.h"
@@ -113,7 +114,11 @@ void TournamentManager::StartTournament() {
   PlayerPrefs::SetInt(keys::kFlagPlayerNo, team);
   eng::log::Info("tournament launch: list {} {} {} {}, opponent {}", list[0], list[1], list[2], list[3],
                  PlayerPrefs::GetInt(keys::kFlagOplayerNo));
-  eng::Engine::Get().scenes.LoadScene(kMatchScene);
+  // Through the loading overlay when the menu has one (it waits for a tap), else at once.
+  if (auto* loader = eng::FindObjectOfType<LoadingManager>(true))
+    loader->OnLoadLevelClick(kMatchScene);
+  else
+    eng::Engine::Get().scenes.LoadScene(kMatchScene);
 }
 
 TournamentManager::Row TournamentManager::OpponentRow(int j) {
@@ -169,17 +174,21 @@ void TournamentManager::RecordResult(int playerGoals, int opponentGoals) {
 void TournamentManager::Awake() {
   using eng::bindings::Args;
   using eng::bindings::Bind;
-  Bind("TournamentManager.ChangeColor", [this](const Args& a) { ChangeColor(career::ArgInt(a, 0)); }, this);
+  Bind("TournamentManager.ChangeColor", [this](const Args& a) { ChangeColor(ArgInt(a, 0)); }, this);
   Bind("TournamentManager.SetupGroups", [this] { SetupGroups(); }, this);
   Bind("TournamentManager.AssignGroups",
-       [this](const Args& a) { AssignGroups(career::ArgInt(a, 0), career::ArgInt(a, 1)); }, this);
-  Bind("TournamentManager.UpdateMatchStatus", [this](const Args& a) { UpdateMatchStatus(career::ArgInt(a, 0)); },
+       [this](const Args& a) { AssignGroups(ArgInt(a, 0), ArgInt(a, 1)); }, this);
+  Bind("TournamentManager.UpdateMatchStatus", [this](const Args& a) { UpdateMatchStatus(ArgInt(a, 0)); },
        this);
   Bind("TournamentManager.OpenTournamentMatchScreen", [this] { OpenTournamentMatchScreen(); }, this);
   Bind("TournamentManager.StartNewTournament", [this] { StartNewTournament(); }, this);
   Bind("TournamentManager.CreateResult", [this] { CreateResult(); }, this);
   Bind("TournamentManager.NewTournament", [this] { NewTournament(); }, this);
   ChangeColor(0);
+}
+
+void TournamentManager::OnEnable() {
+  if (prepareWhenShown) SetupGroups();
 }
 
 void TournamentManager::ChangeColor(int ID) {

@@ -67,8 +67,10 @@ class TournamentManager : public eng::Component {
   std::array<Group, 4> PlayGroups{{kGroups[0], kGroups[1], kGroups[2], kGroups[3]}};
   std::array<int, 4> Wins{}, Loses{}, PointsTable{}, MatchesTable{};
   int shownGroup = -1;  // displayed group 0..3 on the table, -1 before the first
+  bool prepareWhenShown = false;  // on the group screen: showing it prepares or restores the groups
 
   void Awake() override;
+  void OnEnable() override;
 
   void ChangeColor(int ID);
   void SetupGroups();

@@ -6,13 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "game/career/CareerArgs.h"
+#include "game/frontend/CallArgs.h"
 
 namespace game {
 
 void selectStadium::Awake() {
   eng::bindings::Bind("selectStadium.setTexture",
-                      [this](const eng::bindings::Args& a) { setTexture(career::ArgInt(a, 0)); }, this);
+                      [this](const eng::bindings::Args& a) { setTexture(ArgInt(a, 0)); }, this);
 }
 
 bool selectStadium::setTexture(int indx) {

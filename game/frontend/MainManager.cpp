@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdCalls.h"
 #include "game/audio/Sound_Manager.h"
+#include "game/career/Purchase.h"
 #include "game/frontend/CallArgs.h"
 #include "game/loading/LoadingManager.h"
 #include "game/loading/Popup.h"
@@ -496,20 +497,10 @@ void MainManager::ShowAttributes() {
 
 void MainManager::BuyUpgrade(int UpgradeType) {
   Click();
-  auto* attr = Attribute(UpgradeType);
-  if (!attr) return;
-  if (GV::PlayerMoney < kUpgradePrice) {
-    if (Popup* p = Popup::instance.get()) p->ShowInsufficientCash(true);
-    return;
-  }
-  int team = CheckedIndex(GV::SelectedTeam, kTeamCount, keys::kFlagPlayerNo);
-  GV::PlayerMoney -= kUpgradePrice;
-  (*attr)[size_t(team)] += kUpgradeStep;
-  UpdateUIElements();
-  TeamID = team;
+  // The shop's rule: 100 coins for 10 points, the popup when coins are short, nothing sold at 100.
+  if (shop::BuyUpgrade(UpgradeType) != shop::Result::Bought) return;
+  TeamID = CheckedIndex(GV::SelectedTeam, kTeamCount, keys::kFlagPlayerNo);
   SetTeam();
-  GV::Save();
-  if (Sound_Manager* s = Sound_Manager::instance.get()) s->PlayUnlockSound();
 }
 
 void MainManager::OpenMatchScreen() {

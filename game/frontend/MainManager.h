@@ -83,8 +83,6 @@ class MainManager : public eng::Component {
   int TeamID = 0;
   static inline eng::Ref<MainManager> instance;
 
-  static constexpr int kUpgradePrice = economy::kUpgradeCost;
-  static constexpr int kUpgradeStep = 10;
 
   void Awake() override;
   void Start() override;

@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/career/CareerArgs.h"
+#include "game/frontend/CallArgs.h"
 #include "game/match/Score.h"
 #include "game/state/GameValues.h"
 #include "game/state/PrefKeys.h"
@@ -99,7 +99,7 @@ void Menu::Awake() {
       {"Showinterstitial_fre", &Menu::Showinterstitial_fre},
   };
   for (const auto& [name, fn] : ops) Bind(std::string("Menu.") + name, [this, fn = fn] { (this->*fn)(); }, this);
-  Bind("Menu.Openlink", [this](const Args& a) { Openlink(career::ArgString(a, 0)); }, this);
+  Bind("Menu.Openlink", [this](const Args& a) { Openlink(ArgString(a, 0)); }, this);
 }
 
 void Menu::Start() {

@@ -1,15 +1,22 @@
 #include "game/scenes/MenuCareerScreens.h"
 
+#include <array>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/assets/MenuArt.h"
 #include "game/assets/Teams.h"
 #include "game/audio/Sound_Manager.h"
+#include "game/career/ChallangeMode.h"
+#include "game/career/ClothChange.h"
+#include "game/career/SelectBall.h"
+#include "game/career/TournamentManager.h"
+#include "game/career/Uniform.h"
 #include "game/frontend/MainManager.h"
 #include "game/scenes/MenuKit.h"
 #include "game/state/GameValues.h"
@@ -23,134 +30,192 @@ using eng::Transform;
 namespace {
 
 constexpr Vec2 C{0.5f, 0.5f};
+const Color kSelectedGroup = Color::Rgb8(255, 206, 64);
 
-// A card of one shop item in a row: picture, name, and a padlock while not owned.
-ui::Button* ItemCard(Transform* row, const std::string& name, const std::string& picture, const std::string& title,
-                     int index, int perRow, bool owned) {
-  int col = index % perRow, line = index / perRow, lines = (9 + perRow) / perRow;
-  float x = (float(col) - float(perRow - 1) / 2) * 196;
-  float y = (float(lines - 1) / 2 - float(line)) * 270;
-  GameObject* go = GameObject::Create(name, row);
-  ui::RectTransform::Of(go)->SetRect(C, {x, y}, {180, 250});
+// The place of card `index` in a grid of `perRow` cards a line, centred on the row.
+Vec2 GridSpot(int index, int perRow, int count, Vec2 step) {
+  int col = index % perRow, line = index / perRow, lines = (count + perRow - 1) / perRow;
+  return {(float(col) - float(perRow - 1) / 2) * step.x, (float(lines - 1) / 2 - float(line)) * step.y};
+}
+
+// A shop card: picture, name and price, and the item's three controls in one
+// place at the bottom (BUY, SELECT, SELECTED: only one shows at a time).
+template <class Item>
+Item* ItemCard(Transform* row, const std::string& kind, int index, const std::string& picture,
+               const std::string& title, int perRow, int count, const char* buyOp, const char* selectOp) {
+  GameObject* go = GameObject::Create(kind + std::to_string(index), row);
+  ui::RectTransform::Of(go)->SetRect(C, GridSpot(index, perRow, count, {196, 300}), {180, 290});
   auto* bg = go->AddComponent<ui::Image>();
   bg->SetPicture(kMenuCard);
   bg->color = Color(1, 1, 1, 0.12f);
-  auto* b = go->AddComponent<ui::Button>();
-  b->onClick.AddListener([] {
-    if (Sound_Manager* snd = Sound_Manager::instance.get()) snd->PlayClickSound();
-  });
-  Picture(&go->transform, "Picture", picture, C, {0, 30}, {160, 160});
-  Label(&go->transform, "Name", title, 24, {0.5f, 0}, {0, 26}, {170, 36});
-  GameObject* lock = Picture(&go->transform, "Lock", kMenuLock, C, {50, 80}, {60, 60})->gameObject;
-  lock->SetActive(!owned);
-  return b;
+  Transform* T = &go->transform;
+  auto* item = go->AddComponent<Item>();
+  item->Index = index;
+  Picture(T, "Picture", picture, C, {0, 60}, {150, 150});
+  Label(T, "Name", title, 24, C, {0, -30}, {170, 34});
+  const std::string name = kind + std::to_string(index);
+  Label(T, "Price", std::to_string(item->Price), 26, C, {0, -62}, {170, 34}, colour::Gold);
+  item->BuyButton = Button(T, "Buy", "BUY", name + "." + buyOp, {}, C, {0, -112}, {160, 56}, Style::Primary)->gameObject;
+  item->SelectButton =
+      Button(T, "Select", "SELECT", name + "." + selectOp, {}, C, {0, -112}, {160, 56}, Style::Secondary)->gameObject;
+  ui::Button* chosen = Button(T, "Selected", "SELECTED", "", {}, C, {0, -112}, {160, 56}, Style::Accent);
+  chosen->interactable = false;
+  item->SelectedButton = chosen->gameObject;
+  item->BindOperations();
+  return item;
+}
+
+// One line of the group table: flag, name and the four columns.
+void TableRow(Transform* T, TournamentManager* tm, int k, float y) {
+  const std::string i = std::to_string(k + 1);
+  tm->Flag[size_t(k)] = Picture(T, "Flag_" + i, "Flags/0", C, {-470, y}, {90, 56});
+  tm->Name[size_t(k)] = Label(T, "Name_" + i, "", 34, C, {-220, y}, {360, 56});
+  tm->Name[size_t(k)]->alignment = ui::TextAnchor::MiddleLeft;
+  const float x[] = {60, 180, 300, 440};
+  std::array<ui::Text*, 4>* cols[] = {&tm->Matches, &tm->Win, &tm->Lose, &tm->Points};
+  const char* names[] = {"Matches_", "Win_", "Lose_", "Points_"};
+  for (int c = 0; c < 4; ++c) (*cols[c])[size_t(k)] = Label(T, names[c] + i, "0", 34, C, {x[c], y}, {110, 56});
 }
 
 }  // namespace
 
 void TournamentContent(Transform* s, MainManager* m) {
-  ui::Image* card = Card(s, "Groups", C, {0, 10}, {1300, 700});
+  // The manager sits on the screen: showing the screen prepares or restores the groups.
+  auto* tm = s->gameObject->AddComponent<TournamentManager>();
+  tm->prepareWhenShown = true;
+  tm->SelectedColor = kSelectedGroup;
+  ui::Image* card = Card(s, "Groups", C, {0, 0}, {1300, 760});
   Transform* T = &card->gameObject->transform;
-  Label(T, "Title", "GROUP STAGE", 56, C, {0, 260}, {900, 80}, colour::Gold);
-  ui::Text* t = Label(T, "About", "Beat the other three teams of your group, one after another, to lift the cup.", 38,
-                      C, {0, 90}, {1100, 160});
-  t->bestFit = false;
-  Picture(T, "YourFlag", "Flags/" + std::to_string(GameValues::SelectedTeam), C, {0, -90}, {240, 150});
-  Button(T, "Start", "NEXT MATCH", "MainManager.OpenTournamentMatchScreen", {"true"}, C, {0, -250}, {420, 110},
+  Label(T, "Title", "GROUP STAGE", 48, C, {0, 320}, {900, 64}, colour::Gold);
+  for (int g = 0; g < 4; ++g) {
+    ui::Button* b = Button(T, "Group" + std::to_string(g + 1), "GROUP " + std::string(1, char('A' + g)),
+                           "TournamentManager.UpdateMatchStatus", {std::to_string(g)}, C,
+                           {-450 + float(g) * 300, 235}, {270, 80}, Style::Plain);
+    tm->GroupButtons.push_back(b->gameObject->GetComponent<ui::Image>());
+  }
+  const char* heads[] = {"M", "W", "L", "PTS"};
+  const float hx[] = {60, 180, 300, 440};
+  Label(T, "TeamHead", "TEAM", 30, C, {-300, 150}, {300, 50}, colour::Muted);
+  for (int c = 0; c < 4; ++c) Label(T, std::string("Head") + heads[c], heads[c], 30, C, {hx[c], 150}, {110, 50}, colour::Muted);
+  for (int k = 0; k < 4; ++k) TableRow(T, tm, k, 80 - float(k) * 80);
+  Label(T, "About", "Beat the other three teams of your group, one after another, to lift the cup.", 28, C,
+        {0, -245}, {1100, 50}, colour::Muted);
+  Button(T, "Start", "NEXT MATCH", "MainManager.OpenTournamentMatchScreen", {"true"}, C, {0, -320}, {420, 90},
          Style::Primary);
-  (void)m;
 }
 
 void TournamentMatchContent(Transform* s, MainManager* m) {
+  TournamentManager* tm = m->TournamentScreen ? m->TournamentScreen->GetComponent<TournamentManager>() : nullptr;
   ui::Image* card = Card(s, "Match", C, {0, 10}, {1300, 700});
   Transform* T = &card->gameObject->transform;
-  ui::Image* pf = Picture(T, "PlayerFlag", "Flags/0", C, {-380, 120}, {320, 200});
-  ui::Image* of = Picture(T, "OpponentFlag", "Flags/1", C, {380, 120}, {320, 200});
-  ui::Text* pn = Label(T, "PlayerName", "", 48, C, {-380, -30}, {480, 70});
-  ui::Text* on = Label(T, "OpponentName", "", 48, C, {380, -30}, {480, 70});
-  ui::Image* ps = Bar(T, "PlayerStrength", C, {-380, -100}, {420, 30}, Color::Rgb8(80, 220, 110));
-  ui::Image* os = Bar(T, "OpponentStrength", C, {380, -100}, {420, 30}, Color::Rgb8(80, 220, 110));
-  Label(T, "Versus", "VS", 100, C, {0, 100}, {200, 140}, colour::Gold);
-  ui::Button* play = Button(T, "Play", "PLAY", "MainManager.LoadGamePlay", {}, C, {0, -250}, {420, 110}, Style::Accent);
+  GameObject* match = GameObject::Create("NextMatch", T);
+  ui::RectTransform::Of(match)->StretchToParent();
+  Transform* M = &match->transform;
+  ui::Image* pf = Picture(M, "PlayerFlag", "Flags/0", C, {-380, 120}, {320, 200});
+  ui::Image* of = Picture(M, "OpponentFlag", "Flags/1", C, {380, 120}, {320, 200});
+  ui::Text* pn = Label(M, "PlayerName", "", 48, C, {-380, -30}, {480, 70});
+  ui::Text* on = Label(M, "OpponentName", "", 48, C, {380, -30}, {480, 70});
+  ui::Image* ps = Bar(M, "PlayerStrength", C, {-380, -100}, {420, 30}, Color::Rgb8(80, 220, 110));
+  ui::Image* os = Bar(M, "OpponentStrength", C, {380, -100}, {420, 30}, Color::Rgb8(80, 220, 110));
+  Label(M, "Versus", "VS", 100, C, {0, 100}, {200, 140}, colour::Gold);
+  ui::Button* play = Button(M, "Play", "PLAY", "MainManager.LoadGamePlay", {}, C, {0, -250}, {420, 110}, Style::Accent);
   play->onClick.AddListener([m] { m->SetGameMode("Tournament"); });
-  // Until the tournament fills it, the screen shows the player against the next group opponent.
-  m->RefreshTournamentMatchScreen = [=] {
-    int own = CheckedIndex(GameValues::SelectedTeam, kTeamCount, "flag_player_no");
-    int stage = CheckedIndex(GameValues::TournamentStage, 3, "TournamentStage");
-    int opp = CheckedIndex(GameValues::GroupOpponentID[size_t(stage)], kTeamCount, "GroupOpponentID");
-    auto strength = [](int t) {
-      return float(GameValues::Speed[size_t(t)] + GameValues::Attack[size_t(t)] + GameValues::Power[size_t(t)]) / 300;
-    };
-    pf->SetPicture("Flags/" + std::to_string(own));
-    of->SetPicture("Flags/" + std::to_string(opp));
-    pn->text = TeamName(own);
-    on->text = TeamName(opp);
-    ps->fillAmount = strength(own);
-    os->fillAmount = strength(opp);
-  };
+
+  // Once all three are beaten: the title and a new tournament.
+  GameObject* champion = GameObject::Create("Champion", T);
+  ui::RectTransform::Of(champion)->StretchToParent();
+  Transform* H = &champion->transform;
+  Label(H, "Title", "CHAMPIONS", 110, C, {0, 200}, {1100, 150}, colour::Gold)->outlineWidth = 5;
+  Picture(H, "Cup", kMenuCoin, C, {0, 40}, {160, 160});
+  ui::Text* who = Label(H, "Winner", "", 48, C, {0, -110}, {1100, 70});
+  Button(H, "NewTournament", "NEW TOURNAMENT", "TournamentManager.NewTournament", {}, C, {0, -250}, {520, 110},
+         Style::Primary);
+  champion->SetActive(false);
+  if (!tm) return;
+  tm->PlayerFlag = pf;
+  tm->OpponentFlag = of;
+  tm->PlayerName = pn;
+  tm->OpponentName = on;
+  tm->PlayerStrength = ps;
+  tm->OpponentStrength = os;
+  tm->MatchPanel = match;
+  tm->ChampionPanel = champion;
+  tm->ChampionText = who;
+  m->RefreshTournamentMatchScreen = [tm] { tm->OpenTournamentMatchScreen(); };
+  m->LaunchTournament = [tm] { tm->StartNewTournament(); };
 }
 
 void ChallengeContent(Transform* s, MainManager* m) {
-  ui::Image* card = Card(s, "List", C, {0, 10}, {1500, 720});
+  auto* cm = s->gameObject->AddComponent<ChallangeMode>();
+  ui::Image* card = Card(s, "List", C, {0, 10}, {1700, 760});
   Transform* T = &card->gameObject->transform;
-  GameObject* row = GameObject::Create("Items", T);
-  ui::RectTransform::Of(row)->StretchToParent(20, 20, 20, 20);
   for (int i = 0; i < kChallengeCount; ++i) {
-    bool open = GameValues::ChallangeLockStatus[size_t(i)] == 1;
-    int col = i % 5, line = i / 5;
-    ui::Button* b = Button(&row->transform, "Challenge" + std::to_string(i), std::to_string(i + 1),
-                           "MainManager.SelectChallange", {std::to_string(i)},
-                           {0.1f + 0.2f * float(col), line == 0 ? 0.72f : 0.28f}, {0, 0}, {220, 220},
-                           Style::Secondary);
-    b->interactable = open;
-    GameObject* lock = Picture(&b->gameObject->transform, "Lock", kMenuLock, C, {0, -60}, {70, 70})->gameObject;
-    lock->SetActive(!open);
+    const Challange& c = ChallangeMode::kChallanges[size_t(i)];
+    GameObject* go = GameObject::Create("Challenge" + std::to_string(i), T);
+    ui::RectTransform::Of(go)->SetRect(C, GridSpot(i, 5, kChallengeCount, {325, 350}), {305, 330});
+    auto* bg = go->AddComponent<ui::Image>();
+    bg->SetPicture(kMenuCard);
+    bg->color = Color(1, 1, 1, 0.12f);
+    Transform* G = &go->transform;
+    Label(G, "Number", "CHALLENGE " + std::to_string(i + 1), 30, C, {0, 130}, {290, 44}, colour::Gold);
+    Label(G, "Kind", c.isMatchMode ? "MATCH" : "SHOOT-OUT", 26, C, {0, 88}, {290, 36}, colour::Muted);
+    ui::Text* d = Label(G, "Description", "", 24, C, {0, 10}, {280, 110});
+    d->bestFit = false;
+    cm->Descriptions.push_back(d);
+    cm->ChallangeButtons.push_back(
+        Button(G, "Play", "PLAY", "MainManager.SelectChallange", {std::to_string(i)}, C, {0, -110}, {220, 76},
+               Style::Accent));
+    ui::Image* lock = Card(G, "Lock", C, {0, 0}, {305, 330}, Color(0, 0, 0, 0.7f));
+    Picture(&lock->gameObject->transform, "Padlock", kMenuLock, C, {0, 0}, {110, 110});
+    cm->Locks.push_back(lock->gameObject);
   }
-  (void)m;
+  cm->ApplyLocks();
+  // The menu picks a challenge only when it is open.
+  m->ChallengeInfo = [](int id, bool& isMatch, bool& isPenalty, int& goals) {
+    if (!ChallangeMode::IsOpen(id)) return false;
+    const Challange& c = ChallangeMode::kChallanges[size_t(id)];
+    isMatch = c.isMatchMode;
+    isPenalty = c.isPaneltyMode;
+    goals = c.GoalsRequired;
+    return true;
+  };
 }
 
 void ShopContent(Transform* s, MainManager* m) {
-  ui::Image* kits = Card(s, "KitShelf", C, {0, 180}, {1700, 380});
+  ui::Panel::Create(s, "Dim", Color(0.01f, 0.03f, 0.08f, 0.94f));  // the menu behind stays out of sight
+  ui::Image* kits = Card(s, "KitShelf", C, {0, 195}, {1900, 370});
   Label(&kits->gameObject->transform, "Title", "KITS", 40, {0, 1}, {120, -40}, {200, 50}, colour::Gold);
   GameObject* kitRow = GameObject::Create("Items", &kits->gameObject->transform);
-  ui::RectTransform::Of(kitRow)->SetRect(C, {0, -10}, {1600, 300});
-  kitRow->transform.SetLocalScale({0.85f, 0.85f, 1});
+  ui::RectTransform::Of(kitRow)->SetRect(C, {0, -15}, {1900, 320});
+  kitRow->transform.SetLocalScale({0.9f, 0.9f, 1});
   KitItems(&kitRow->transform, m, kKitCount);
-  ui::Image* balls = Card(s, "BallShelf", C, {0, -220}, {1700, 380});
+  ui::Image* balls = Card(s, "BallShelf", C, {0, -185}, {1900, 370});
   Label(&balls->gameObject->transform, "Title", "BALLS", 40, {0, 1}, {120, -40}, {200, 50}, colour::Gold);
   GameObject* ballRow = GameObject::Create("Items", &balls->gameObject->transform);
-  ui::RectTransform::Of(ballRow)->SetRect(C, {0, -10}, {1600, 300});
-  ballRow->transform.SetLocalScale({0.85f, 0.85f, 1});
+  ui::RectTransform::Of(ballRow)->SetRect(C, {0, -15}, {1900, 320});
+  ballRow->transform.SetLocalScale({0.9f, 0.9f, 1});
   BallItems(&ballRow->transform, m, kBallCount);
 }
 
 void KitItems(Transform* row, MainManager* m, int perRow) {
+  ClothChange* preview = m->Player ? m->Player->GetComponent<ClothChange>() : nullptr;
   for (int i = 0; i < kKitCount; ++i) {
-    bool owned = GameValues::ClothLockStatus[size_t(i)] == 1;
-    ui::Button* b = ItemCard(row, "Kit" + std::to_string(i), "Kits/shop_" + std::to_string(i), ShopKit(i).name, i,
-                             perRow, owned);
-    b->onClick.AddListener([m, i] {
-      if (m->PlayerClothChange) m->PlayerClothChange(i);
-      if (GameValues::ClothLockStatus[size_t(i)] == 1) {
-        GameValues::PlayerUniform = i;
-        GameValues::Save();
-      }
+    auto* u = ItemCard<Uniform>(row, "Uniform", i, "Kits/shop_" + std::to_string(i), ShopKit(i).name, perRow,
+                                kKitCount, "BuyUniform", "SelectUniform");
+    u->preview = preview;
+    // Pressing the card itself shows the kit on the figure without storing it.
+    auto* b = u->gameObject->AddComponent<ui::Button>();
+    b->onClickOperation = "Uniform" + std::to_string(i) + ".PreviewUniform";
+    b->onClick.AddListener([] {
+      if (Sound_Manager* snd = Sound_Manager::instance.get()) snd->PlayClickSound();
     });
   }
 }
 
 void BallItems(Transform* row, MainManager* m, int perRow) {
-  for (int i = 0; i < kBallCount; ++i) {
-    bool owned = GameValues::BallLockStatus[size_t(i)] == 1;
-    ui::Button* b = ItemCard(row, "Ball" + std::to_string(i), "Balls/" + std::to_string(i),
-                             "BALL " + std::to_string(i + 1), i, perRow, owned);
-    b->onClick.AddListener([i] {
-      if (GameValues::BallLockStatus[size_t(i)] == 1) {
-        GameValues::SelectedBall = i;
-        GameValues::Save();
-      }
-    });
-  }
+  for (int i = 0; i < kBallCount; ++i)
+    ItemCard<SelectBall>(row, "SelectBall", i, "Balls/" + std::to_string(i), "BALL " + std::to_string(i + 1), perRow,
+                         kBallCount, "BuyBall", "SelectThisBall");
   (void)m;
 }
 

@@ -13,6 +13,7 @@
 #include "game/assets/Meshes.h"
 #include "game/assets/Teams.h"
 #include "game/audio/Sound_Manager.h"
+#include "game/career/ClothChange.h"
 #include "game/frontend/MainManager.h"
 #include "game/frontend/MainMenuHandler.h"
 #include "game/loading/LoadingManager.h"
@@ -69,17 +70,6 @@ GameObject* Stage3D() {
   return f.root;
 }
 
-// Dresses the preview figure in shop kit `id`.
-void DressPreview(GameObject* player, int id) {
-  if (!player) return;
-  auto* r = player->GetComponentInChildren<eng::MeshRenderer>(true);
-  if (!r || r->materials.size() <= size_t(kFigureKit)) return;
-  int kitIndex = CheckedIndex(id, kKitCount, keys::kPlayerUniform);
-  const KitDesc& k = ShopKit(kitIndex);
-  r->materials[size_t(kFigureKit)] = kit::Lit(eng::Color::White(), "Kits/shop_" + std::to_string(kitIndex));
-  r->materials[size_t(kFigureShorts)] = kit::Lit(k.shorts);
-}
-
 // A screen of the career (its layer and back button here, its contents from the career builders).
 GameObject* CareerScreen(Transform* root, const char* name, const char* backOp, eng::bindings::Args backArgs,
                          void (*content)(Transform*, MainManager*), MainManager* m) {
@@ -102,7 +92,9 @@ void BuildMainMenu() {
   GameObject* holder = GameObject::Create("MainManager");
   auto* m = holder->AddComponent<MainManager>();
   m->Player = player;
-  m->PlayerClothChange = [player](int id) { DressPreview(player, id); };
+  // The preview figure wears the selected kit, or the one looked at in the shop.
+  auto* cloth = player->AddComponent<ClothChange>();
+  m->PlayerClothChange = [cloth](int id) { cloth->ChangeCloth(id); };
 
   // Screens, back to front.
   MainScreen(root, m);

@@ -19,6 +19,7 @@
 #include "game/scenes/MenuCareerScreens.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/UiKit.h"
+#include "game/state/Economy.h"
 
 namespace game::menu {
 
@@ -61,7 +62,7 @@ void AttributeRows(Transform* parent, MainManager* m, int k, float top, float wi
     if (k == 1) {
       GameObject* price = GameObject::Create(n + "Price", parent);
       ui::RectTransform::Of(price)->SetRect(C, {width / 2 - 110, y - 62}, {150, 36});
-      Label(&price->transform, "Text", std::to_string(MainManager::kUpgradePrice) + " COINS", 24, C, {0, 0},
+      Label(&price->transform, "Text", std::to_string(economy::kUpgradeCost) + " COINS", 24, C, {0, 0},
             {150, 36}, colour::Gold);
       m->AttributePrice[size_t(a)] = price;
     }
