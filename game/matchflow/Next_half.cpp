@@ -103,6 +103,9 @@ void Next_half::ChallangeComplete(bool isPlayerWon) {
   if (challengePaid) return;
   challengePaid = true;
   ++resultsPaid;
+  // PLAY AGAIN stands alone in its place: the tournament's NEXT shares it.
+  Show(replay_btn, true);
+  Show(next_btn, false);
   if (isPlayerWon) {
     if (GameValues::ChallangeID <= 8) GameValues::ChallangeLockStatus[size_t(std::max(0, GameValues::ChallangeID + 1))] = 1;
     SetText(text_status, "CHALLANGE COMPLETE");

@@ -45,6 +45,8 @@ TEST_F(MatchChallenge, FailsTheMomentTheOpponentLeads) {
   EXPECT_EQ(GameValues::PlayerMoney, coins + 20);
   EXPECT_EQ(GameValues::ChallangeLockStatus[3], 0);
   EXPECT_EQ(eng::Time::timeScale, 0);
+  EXPECT_TRUE(panel->replay_btn->activeSelf());  // PLAY AGAIN alone: NEXT shares its place
+  EXPECT_FALSE(panel->next_btn->activeSelf());
 }
 
 TEST_F(MatchChallenge, CompletesWhenTheTargetGoalCountsThoughTheOpponentScoredToo) {
