@@ -23,7 +23,10 @@ void KeyAim::Update() {
   const auto device = eng::Input::lastDevice();
   const bool keys = device == eng::InputDevice::Keyboard || device == eng::InputDevice::Gamepad;
   const bool ready = pg->isKickMode && !pg->isGameOver && !s->_isShoot && s->_isShooting && eng::Time::timeScale > 0;
-  if (hint) hint->text = keys ? "ARROWS: AIM,  K: SHOOT" : "SWIPE UP TO SHOOT";
+  if (hint) {
+    hint->text = keys ? "ARROWS: AIM,  K: SHOOT" : "SWIPE UP TO SHOOT";
+    hint->color.a = ready ? 1.0f : 0.0f;  // gone while the ball is on its way
+  }
   if (ready && keys) {
     const float dt = eng::Time::unscaledDeltaTime;
     aim.x = std::clamp(aim.x + eng::VirtualControls::GetAxis("Horizontal") * speed * dt, -3.4f, 3.4f);
