@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -31,6 +32,11 @@ float Canvas::ScaleFor(Vec2 screen, Vec2 reference, float match) {
 }
 
 float Canvas::scaleFactor() const {
+  if (fitInside) {
+    float w = ScaleFor(Vec2(Screen::width, Screen::height), referenceResolution, 0);
+    float h = ScaleFor(Vec2(Screen::width, Screen::height), referenceResolution, 1);
+    return std::min(w, h);
+  }
   return ScaleFor(Vec2(Screen::width, Screen::height), referenceResolution, matchWidthOrHeight);
 }
 

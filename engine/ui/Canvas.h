@@ -9,6 +9,10 @@
 // 16:9 screen shows exactly the reference layout. The canvas then covers the
 // screen: its size in canvas units is screen size / scale.
 //
+// With `fitInside` set the blend is replaced by the smaller of the two fits,
+// so the whole reference layout is always on screen at any window shape and
+// the spare room goes to the longer side (anchored widgets spread into it).
+//
 // Canvases draw in `sortOrder` order (higher over lower; equal orders in
 // creation order). A disabled canvas hides everything under it and takes no
 // input. A canvas inside another canvas belongs to the outer one's tree (its
@@ -29,6 +33,7 @@ class Canvas : public Component {
   Canvas();
   Vec2 referenceResolution{1920, 1080};
   float matchWidthOrHeight = 0.5f;
+  bool fitInside = false;
   int sortOrder = 0;
 
   // A new root object `name` with a canvas (and a RectTransform), optionally under `parent`.

@@ -45,9 +45,12 @@ class Image : public Graphic {
     texture = std::move(t);
     path.clear();
   }
+  // Setting the picture already shown keeps it (a missing one is not looked up again).
   void SetPicture(const std::string& resourcePath) {
+    if (resourcePath == path) return;
     texture.reset();
     path = resourcePath;
+    loadedPath_.clear();
   }
   // The texture drawn (loads `path` the first time); null for plain colour.
   std::shared_ptr<Texture> picture();

@@ -87,6 +87,7 @@ void BuildCutSceneStage() {
   sm->UseDefaultClips();
 
   ui::Canvas* canvas = ui::Canvas::Create("Canvas");
+  canvas->fitInside = true;  // every button on screen at any window shape
   eng::Transform* root = &canvas->gameObject->transform;
   ui::Image* banner = Card(root, "Banner", {0.5f, 1}, {0, -110}, {1400, 170}, Color(0.02f, 0.05f, 0.14f, 0.85f));
   eng::Transform* B = &banner->gameObject->transform;

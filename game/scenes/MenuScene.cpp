@@ -1,7 +1,11 @@
 #include "game/scenes/MenuScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -50,12 +54,18 @@ GameObject* Stage3D() {
   cam->backgroundColor = colour::Ink;
   cam->fieldOfView = 40;
   // The stadium picture on a wall wide enough for any window shape.
+  constexpr float kWallW = 50, kWallH = 28.2f, kDistance = 36;
   auto picture = kit::Unlit(eng::Color::White(), kMenuBackdrop);
   picture->mainTextureScale = {1, -1};  // the plane stands up facing the camera; the picture the right way up
   picture->mainTextureOffset = {0, 1};
-  GameObject* wall = kit::Drawn("Backdrop", MakePlane(50, 28.2f), {picture});
+  GameObject* wall = kit::Drawn("Backdrop", MakePlane(kWallW, kWallH), {picture});
   wall->transform.SetPosition({0, 1.0f, 30});
   wall->transform.SetEulerAngles({-90, 0, 0});
+  // Wider windows than 16:9 see more of the wall's plane: grow it (in shape) until it covers the view.
+  float seenH = 2 * kDistance * std::tan(eng::kDeg2Rad * cam->fieldOfView / 2);
+  float aspect = eng::Screen::height > 0 ? float(eng::Screen::width) / float(eng::Screen::height) : 16.0f / 9;
+  float grow = std::max({1.0f, seenH / kWallH, seenH * aspect / kWallW});
+  wall->transform.SetLocalScale({grow, 1, grow});
   GameObject* sun = GameObject::Create("Light");
   sun->transform.SetEulerAngles({35, 20, 0});
   sun->AddComponent<eng::Light>();
@@ -88,6 +98,7 @@ void BuildMainMenu() {
   sm->UseDefaultClips();
 
   ui::Canvas* canvas = ui::Canvas::Create("Canvas");
+  canvas->fitInside = true;  // every button on screen at any window shape
   Transform* root = &canvas->gameObject->transform;
   GameObject* holder = GameObject::Create("MainManager");
   auto* m = holder->AddComponent<MainManager>();

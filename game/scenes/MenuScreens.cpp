@@ -87,12 +87,13 @@ void TopBar(Transform* root, MainManager* m) {
   Transform* T = &bar->gameObject->transform;
   ui::Image* accent = ui::Image::Create(T, "Accent", colour::Gold, {1920, 5});
   ui::RectTransform::Of(accent->gameObject)->SetRect({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 5});
-  // The heading sits in the bar's lower part: the ad banner takes the top centre.
-  m->ScreenHeading = Label(T, "Heading", "VARNOLT 2021", 44, {0.5f, 0}, {0, 8}, {900, 52}, Color::White());
+  // The heading sits in the bar's lower part (the ad banner takes the top centre), between the name on
+  // the left and the coins on the right; long headings shrink to fit.
+  m->ScreenHeading = Label(T, "Heading", "VARNOLT 2021", 44, {0.5f, 0}, {0, 8}, {760, 52}, Color::White());
   m->ScreenHeading->bold = true;
   ui::Image* flag = Picture(T, "PlayerFlag", "Flags/0", {0, 0.5f}, {100, 0}, {130, 82});
   m->TopBarFlag.push_back(flag);
-  m->PlayerName = Label(T, "PlayerName", "", 36, {0, 0.5f}, {330, 0}, {300, 60});
+  m->PlayerName = Label(T, "PlayerName", "", 36, {0, 0.5f}, {250, 0}, {320, 60});
   m->PlayerName->alignment = ui::TextAnchor::MiddleLeft;
   m->CashText.push_back(Coins(T, "Coins", {1, 0.5f}, {-290, 0}));
   Button(T, "FreeCoins", "+", "Popup.ShowRewardedVideoDialog", {"true"}, {1, 0.5f}, {-110, 0}, {100, 80},
@@ -201,10 +202,12 @@ void TeamScreen(Transform* root, MainManager* m) {
     marker->raycastTarget = false;
     marker->gameObject->SetActive(false);
     GameObject* nameHolder = GameObject::Create("Name", &b->gameObject->transform);
-    ui::RectTransform::Of(nameHolder)->SetRect({0.5f, 0}, {0, 20}, {176, 34});
-    ui::Text* name = Label(&nameHolder->transform, "Text", TeamName(i), 22, C, {0, 0}, {172, 34});
+    // Room for two lines, so a long name wraps instead of shrinking out of sight.
+    ui::RectTransform::Of(nameHolder)->SetRect({0.5f, 0}, {0, 6}, {176, 44});
+    ui::Text* name = Label(&nameHolder->transform, "Text", TeamName(i), 24, C, {0, 0}, {172, 44});
     name->outlineWidth = 1.5f;
-    Picture(&b->gameObject->transform, "Flag", "Flags/" + std::to_string(i), C, {0, 20}, {100, 62});
+    name->lineSpacing = 0.9f;
+    Picture(&b->gameObject->transform, "Flag", "Flags/" + std::to_string(i), C, {0, 25}, {100, 62});
     m->FlagObjects.push_back(b->gameObject);
   }
   ui::Image* side = Card(S, "Attributes", {0.5f, 0.5f}, {620, -10}, {600, 820});
@@ -273,7 +276,7 @@ void FormationScreen(Transform* root, MainManager* m) {
                                {46, 46});
       dot->color = colour::Gold;
     }
-    Label(&set->transform, "Name", sets[f].name, 48, {0.5f, 0}, {0, -40}, {400, 60}, Color::White());
+    Label(&set->transform, "Name", sets[f].name, 48, {0.5f, 0}, {0, -62}, {400, 60}, Color::White());
     m->PositionSets.push_back(set);
   }
   ui::Image* side = Card(S, "Choices", C, {620, 10}, {480, 760});

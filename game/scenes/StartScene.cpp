@@ -31,14 +31,14 @@ eng::GameObject* ConsentPanel(eng::Transform* root) {
   eng::GameObject* panel = Screen(root, "PrivacyPanel", false);
   eng::Transform* P = &panel->transform;
   Backdrop(P);
-  ui::Image* card = Card(P, "Card", {0.5f, 0.5f}, {0, 0}, {1300, 760});
+  ui::Image* card = Card(P, "Card", {0.5f, 0.5f}, {0, 0}, {1300, 820});
   eng::Transform* C = &card->gameObject->transform;
   Label(C, "Title", "YOUR PRIVACY", 72, {0.5f, 1}, {0, -80}, {1100, 100}, colour::Gold);
-  ui::Text* body = Label(C, "Body", kConsentText, 40, {0.5f, 0.5f}, {0, 60}, {1120, 300});
+  ui::Text* body = Label(C, "Body", kConsentText, 40, {0.5f, 0.5f}, {0, 90}, {1120, 300});
   body->bestFit = false;
-  Button(C, "Accept", "ACCEPT", "GDPRScript.AcceptGdprButton", {}, {0.5f, 0}, {260, 120}, {420, 120}, Style::Accent);
-  Button(C, "Decline", "DECLINE", "GDPRScript.RejectGdprButton", {}, {0.5f, 0}, {-260, 120}, {420, 120}, Style::Plain);
-  Button(C, "PrivacyPolicy", "PRIVACY POLICY", "GDPRScript.PrivacyPolicyLink", {}, {0.5f, 0}, {0, 260}, {440, 80},
+  Button(C, "Accept", "ACCEPT", "GDPRScript.AcceptGdprButton", {}, {0.5f, 0}, {260, 130}, {420, 120}, Style::Accent);
+  Button(C, "Decline", "DECLINE", "GDPRScript.RejectGdprButton", {}, {0.5f, 0}, {-260, 130}, {420, 120}, Style::Plain);
+  Button(C, "PrivacyPolicy", "PRIVACY POLICY", "GDPRScript.PrivacyPolicyLink", {}, {0.5f, 0}, {0, 290}, {440, 80},
          Style::Secondary);
   return panel;
 }
@@ -57,6 +57,7 @@ void BuildStartScene() {
   sm->UseDefaultClips();
 
   ui::Canvas* canvas = ui::Canvas::Create("Canvas");
+  canvas->fitInside = true;  // every button on screen at any window shape
   eng::Transform* root = &canvas->gameObject->transform;
   eng::GameObject* stadium = Screen(root, "LiveStadium", false);
   Backdrop(&stadium->transform);

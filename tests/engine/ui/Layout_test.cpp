@@ -61,6 +61,32 @@ TEST_F(UiTest, OtherShapesBlendWidthAndHeight) {
   EXPECT_NEAR(canvas->scaleFactor(), 1000.0f / 1920, 1e-5f);
 }
 
+TEST_F(UiTest, FitInsideKeepsTheWholeLayoutOnScreenAtAnyShape) {
+  // Narrow screens fit the width, wide ones the height; the spare room goes to the longer side.
+  struct Case {
+    float w, h, scale;
+    Vec2 size;
+  };
+  const Case cases[] = {{1280, 720, 2.0f / 3, {1920, 1080}},
+                        {800, 600, 800.0f / 1920, {1920, 1440}},
+                        {2400, 1080, 1, {2400, 1080}},
+                        {1000, 2000, 1000.0f / 1920, {1920, 3840}}};
+  Canvas* canvas = Canvas::Create();
+  canvas->fitInside = true;
+  auto* corner = RectTransform::Of(GameObject::Create("corner", canvas->transform));
+  corner->SetRect({1, 1}, {-10, -10}, {300, 100});
+  for (const Case& c : cases) {
+    Screen::width = int(c.w), Screen::height = int(c.h);
+    std::string at = std::to_string(int(c.w)) + "x" + std::to_string(int(c.h));
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f) << at;
+    EXPECT_NEAR(canvas->size().x, c.size.x, 0.05f) << at;
+    EXPECT_NEAR(canvas->size().y, c.size.y, 0.05f) << at;
+    // A top-right widget stays inside the screen.
+    EXPECT_LE(corner->ScreenRect().max.x, c.w + 0.01f) << at;
+    EXPECT_LE(corner->ScreenRect().max.y, c.h + 0.01f) << at;
+  }
+}
+
 TEST_F(UiTest, NestingHelpersAndScale) {
   Screen::width = 1920, Screen::height = 1080;
   Canvas* canvas = Canvas::Create();

@@ -74,6 +74,25 @@ TEST_F(UiTest, FilledImagesDrawTheFilledPart) {
   EXPECT_TRUE(QuadsOf(ui(), red).empty());
 }
 
+TEST_F(UiTest, SettingTheSamePictureAgainKeepsIt) {
+  // Menus set the player's flag again whenever the team is set; the flag must stay drawn.
+  resources::RegisterTexture("Test/flag", [] { return eng::Image(4, 4); });
+  Canvas* canvas = Canvas::Create();
+  ui::Image* flag = ui::Image::Create(canvas->transform, "Flag");
+  flag->SetPicture("Test/flag");
+  auto first = flag->picture();
+  ASSERT_TRUE(first);
+  flag->SetPicture("Test/flag");
+  EXPECT_EQ(flag->picture(), first);
+  // Another picture and back again loads each time.
+  resources::RegisterTexture("Test/other", [] { return eng::Image(2, 2); });
+  flag->SetPicture("Test/other");
+  EXPECT_NE(flag->picture(), first);
+  flag->SetPicture("Test/flag");
+  EXPECT_TRUE(flag->picture());
+  EXPECT_EQ(flag->picture()->width(), 4);
+}
+
 TEST_F(UiTest, DrawOrderIsCanvasOrderThenHierarchy) {
   Canvas* top = Canvas::Create("Top", 5);
   Canvas* bottom = Canvas::Create("Bottom", 0);
