@@ -80,7 +80,10 @@ int RunWindowed(const RunOptions& o, bool seeded) {
     } else {
       if (!o.audioOut.empty() && !audio::StartCapture(o.audioOut))
         log::Error("--audio-out: cannot write '{}'", o.audioOut);
-      if (o.autoplay) Autoplay::Set(true);
+      if (o.autoplay) {
+        Autoplay::demo = true;
+        Autoplay::Set(true);
+      }
       engine->scenes.LoadScene(first);
       FramePacer pacer(o.fps);
       Time::targetFrameRate = pacer.target();

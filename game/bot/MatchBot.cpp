@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/Autoplay.h"
+#include "engine/core/Bindings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -74,6 +75,31 @@ float MatchBot::NearestOpponentDistance(const Vec3& p) const {
   return best;
 }
 
+// A demo presses on from the half-time panel after 3 s, and plays again 5 s
+// after full time, as a person at the keys would.
+void MatchBot::PressOnInDemo() {
+  if (!eng::Autoplay::demo || !inGame) return;
+  const char* op = nullptr;
+  float wait = 0;
+  if (inGame->gameover && inGame->gameover->activeInHierarchy()) {
+    op = "PauseScript.Restart";
+    wait = 5;
+  } else if (inGame->nexthalf && inGame->nexthalf->activeInHierarchy()) {
+    op = "PauseScript.Next_half";
+    wait = 3;
+  }
+  if (!op) {
+    panelWait_ = -1;
+    return;
+  }
+  if (panelWait_ < 0) panelWait_ = wait;
+  panelWait_ -= eng::Time::unscaledDeltaTime;  // the clock stands under the panels
+  if (panelWait_ <= 0 && eng::bindings::Has(op)) {
+    panelWait_ = -1;
+    eng::bindings::Call(op);
+  }
+}
+
 void MatchBot::Update() {
   if (!eng::Autoplay::on) {
     if (wasOn_) Release();
@@ -81,6 +107,7 @@ void MatchBot::Update() {
     return;
   }
   wasOn_ = true;
+  PressOnInDemo();
   if (!sphere || !inGame || eng::Time::timeScale == 0) return;
   const float dt = eng::Time::deltaTime;
   passCooldown_ -= dt;

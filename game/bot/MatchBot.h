@@ -31,6 +31,7 @@ class MatchBot : public eng::Component {
 
  private:
   void Release();
+  void PressOnInDemo();
   void Steer(eng::GameObject* me, const eng::Vec3& worldDir);
   void PlayOpen(eng::GameObject* me);
   bool TeammateFreeAhead(eng::GameObject* me) const;
@@ -39,6 +40,7 @@ class MatchBot : public eng::Component {
 
   eng::Vec2 stick_{0, 0};
   float restartWait_ = -1;    // pause before taking a restart
+  float panelWait_ = -1;      // a demo's pause before pressing on from a result panel
   float shootHold_ = -1;      // shoot held for this long, then released
   float passCooldown_ = 0;
   float shotCooldown_ = 0;

@@ -1,5 +1,7 @@
 #include "game/scenes/MatchScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -169,11 +172,15 @@ void BuildBallAndMatchCamera(Stage& st) {
   st.sphere->inGame = st.inGame;
 }
 
+constexpr double kReplaySeconds = 3.25;
+
 // The replay director, its recording zones and three cameras on each goal mouth.
 void BuildReplayRig(Stage& st) {
   GameObject* director = GameObject::Create("ReplayDirector");
   st.replay = director->AddComponent<ReplayPlayer>();
-  st.replay->max_lenght = 300;  // five seconds at 60 frames a second: the run-up and the goal
+  // A pass of the replay shows the shot: the strike, the ball in the net and
+  // the two seconds recorded after it, about 3.25 s at the rate the run holds.
+  st.replay->max_lenght = std::max(1, int(std::lround(kReplaySeconds * eng::Time::targetFrameRate)));
   st.replay->inGameState = st.inGame;
   st.replay->Ball = st.sphere;
   st.replay->mainCamera = st.cam;

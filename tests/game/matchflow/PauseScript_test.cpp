@@ -193,5 +193,27 @@ TEST_F(PanelKeys, LosingTheFocusPausesAndTheCameraStandsStill) {
   EXPECT_FALSE(Paused());
 }
 
+// Started with --autoplay, the game plays on by itself: the bot presses on at
+// half time and plays again after full time.
+TEST_F(PanelKeys, ADemoPressesOnThroughHalfTimeAndPlaysAgain) {
+  eng::Autoplay::demo = true;
+  eng::Autoplay::Set(true);
+  Panel("HalfTime")->SetActive(true);
+  eng::Time::timeScale = 0;
+  Frames(int(2.5f * 60));
+  EXPECT_EQ(eng::PlayerPrefs::GetString("isHalfTime"), "False");  // a moment to read the panel
+  Frames(60);
+  EXPECT_EQ(eng::PlayerPrefs::GetString("isHalfTime"), "True");
+
+  FindControllers();
+  hud = eng::FindObjectOfType<PauseScript>();
+  Panel("EndPanel")->SetActive(true);
+  eng::Time::timeScale = 0;
+  Frames(int(5.5f * 60));
+  EXPECT_TRUE(hud->LoadingScreen->activeSelf());  // the match starts again
+  eng::Autoplay::demo = false;
+  eng::Autoplay::Set(false);
+}
+
 }  // namespace
 }  // namespace matchtest
