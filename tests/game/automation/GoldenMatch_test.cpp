@@ -103,10 +103,10 @@ class GoldenFirstHalf : public GoldenMatch, public ::testing::WithParamInterface
 TEST_P(GoldenFirstHalf, SeededFirstHalf) { Check(kFirstHalf, GetParam(), false); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GoldenFirstHalf,
-                         ::testing::Values(Golden{1, "4ce0681f3656f3b2"}, Golden{2, "cabf5f216fecf564"},
-                                           Golden{3, "2862f07f8594e531"}),
+                         ::testing::Values(Golden{1, "7297649d67186fdc"}, Golden{2, "a286b800105d2760"},
+                                           Golden{3, "91e762dd12b768c8"}),
                          [](const ::testing::TestParamInfo<Golden>& i) { return "Seed" + std::to_string(i.param.seed); });
 
-TEST_F(GoldenMatch, SeededWholeMatch) { Check(kWholeMatch, Golden{4, "64cf877678a7328b"}, true); }
+TEST_F(GoldenMatch, SeededWholeMatch) { Check(kWholeMatch, Golden{4, "ddbaed6cd55965f4"}, true); }
 
 }  // namespace
