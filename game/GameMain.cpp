@@ -3,6 +3,7 @@
 #include "engine/ads/SimulatedAds.h"
 #include "engine/core/Engine.h"
 #include "game/assets/MenuArt.h"
+#include "game/assets/ProfileArt.h"
 #include "game/assets/Textures.h"
 #include "game/assets/sound/SoundKit.h"
 #include "game/match/Score.h"
@@ -22,6 +23,7 @@ void Install(eng::Engine& engine) {
   engine.GetModule<eng::ads::SimulatedAds>();
   RegisterArtKit();
   RegisterMenuArt();
+  RegisterProfileArt();
   RegisterSoundKit();
   // The record holds the saved values from the start, so a run that begins in
   // the match scene plays with the player's real team and coins.

@@ -54,7 +54,10 @@ void PlayerProfileScript::AssignValues() {
   for (eng::ui::Image* img : playerPics)
     if (img) img->gameObject->SetActive(img->path == pic);
   const std::string flag = StoredText(keys::kSelectedFlagName, "", kFlagTextCap);
-  if (playerFlag && std::find(allFlags.begin(), allFlags.end(), flag) != allFlags.end()) playerFlag->SetPicture(flag);
+  if (playerFlag && std::find(allFlags.begin(), allFlags.end(), flag) != allFlags.end()) {
+    playerFlag->SetPicture(flag);
+    playerFlag->color = eng::Color::White();
+  }
   if (playerName) playerName->text = StoredText(keys::kPlayerName, "", kNameTextCap);
 }
 

@@ -6,14 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/assets/MenuArt.h"
+#include "game/assets/ProfileArt.h"
 #include "game/assets/Teams.h"
 #include "game/audio/Sound_Manager.h"
 #include "game/career/ChallangeMode.h"
 #include "game/career/ClothChange.h"
+#include "game/career/PlayerProfileScript.h"
 #include "game/career/SelectBall.h"
 #include "game/career/TournamentManager.h"
 #include "game/career/Uniform.h"
@@ -217,6 +220,57 @@ void BallItems(Transform* row, MainManager* m, int perRow) {
     ItemCard<SelectBall>(row, "SelectBall", i, "Balls/" + std::to_string(i), "BALL " + std::to_string(i + 1), perRow,
                          kBallCount, "BuyBall", "SelectThisBall");
   (void)m;
+}
+
+void Profile(Transform* root, Transform* mainScreen) {
+  auto* ps = GameObject::Create("PlayerProfileScript", root)->AddComponent<PlayerProfileScript>();
+  // On the main menu the first run already asks for a name, so the panel opens from its badge.
+  ps->showAtStart = false;
+
+  // The badge: the chosen picture, flag and name; pressing it opens the panel.
+  ui::Button* badge = Button(mainScreen, "Profile", "", "PlayerProfileScript.Open", {}, {0, 1}, {60, -240},
+                             {290, 110}, Style::Plain);
+  Transform* B = &badge->gameObject->transform;
+  ui::Image* frame = Picture(B, "NoPicture", kMenuCard, C, {-85, 0}, {90, 90});
+  frame->color = Color(1, 1, 1, 0.3f);
+  frame->raycastTarget = false;
+  for (int i = 0; i < kProfilePictureCount; ++i) {
+    ui::Image* pic = Picture(B, "Picture" + std::to_string(i), ProfilePicture(i), C, {-85, 0}, {90, 90});
+    pic->raycastTarget = false;
+    pic->gameObject->SetActive(false);
+    ps->playerPics.push_back(pic);
+  }
+  ps->playerFlag = Picture(B, "Flag", "UI/white", C, {10, 24}, {60, 38});
+  ps->playerFlag->color = Color(1, 1, 1, 0.15f);  // until a flag is chosen
+  ps->playerName = Label(B, "Name", "PROFILE", 26, C, {50, -24}, {170, 40});
+  ps->playerName->alignment = ui::TextAnchor::MiddleLeft;
+
+  // The panel: five pictures with arrows, a row of flags, the name and CONFIRM.
+  GameObject* layer = nullptr;
+  Transform* P = Dialog(root, "ProfilePanel", "YOUR PROFILE", {1500, 860}, &layer);
+  ps->ProfilePanel = layer;
+  for (int i = 0; i < kProfilePictureCount; ++i) {
+    ui::Image* pic = Picture(P, "Picture" + std::to_string(i), ProfilePicture(i), C, {0, 190}, {220, 220});
+    pic->gameObject->SetActive(i == 0);
+    ps->imgs_profile.push_back(pic);
+  }
+  Button(P, "Left", "<", "PlayerProfileScript.goLeft", {}, C, {-220, 190}, {110, 110}, Style::Secondary);
+  Button(P, "Right", ">", "PlayerProfileScript.goRight", {}, C, {220, 190}, {110, 110}, Style::Secondary);
+  Label(P, "FlagTitle", "YOUR FLAG", 30, C, {0, 40}, {600, 44}, colour::Muted);
+  constexpr int kFlagsShown = 16;
+  for (int t = 0; t < kFlagsShown; ++t) {
+    const std::string path = "Flags/" + std::to_string(t);
+    ps->allFlags.push_back(path);
+    Vec2 at{(float(t % 8) - 3.5f) * 150, t < 8 ? -20.0f : -110.0f};
+    ui::Button* f = Button(P, "Flag" + std::to_string(t), "", "PlayerProfileScript.selectCountry", {path}, C, at,
+                           {130, 80}, Style::Plain);
+    Picture(&f->gameObject->transform, "Picture", path, C, {0, 0}, {110, 68})->raycastTarget = false;
+  }
+  ps->nameField = ui::InputField::Create(P, "NameField", "Your name");
+  ui::RectTransform::Of(ps->nameField->gameObject)->SetRect(C, {-200, -250}, {600, 90});
+  ps->nameField->characterLimit = 16;
+  Button(P, "Confirm", "CONFIRM", "PlayerProfileScript.confirmProfile", {}, C, {360, -250}, {380, 100},
+         Style::Accent);
 }
 
 }  // namespace game::menu

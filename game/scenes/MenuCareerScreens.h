@@ -22,6 +22,9 @@ void ShopContent(eng::Transform* screen, MainManager* m);
 // `perRow` cards to a line, centred on the row.
 void KitItems(eng::Transform* row, MainManager* m, int perRow = 5);
 void BallItems(eng::Transform* row, MainManager* m, int perRow = 5);
+// The player's profile: a badge on `mainScreen` (picture, flag, name) that
+// opens the profile panel, and the panel itself on `root`.
+void Profile(eng::Transform* root, eng::Transform* mainScreen);
 
 }  // namespace menu
 }  // namespace game

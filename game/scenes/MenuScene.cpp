@@ -142,6 +142,7 @@ void BuildMainMenu() {
   handler->FreeModeLock.push_back(lock("ChallengesCard", "Reach penalty level 2"));
   handler->TournamentLock.push_back(lock("TournamentCard", "Reach penalty level 3"));
 
+  Profile(root, &m->MainMenuScreen->transform);
   Popups(root);
   LoadingManager* loader = BuildLoadingOverlay(root);
   m->LoadingScreen = loader->gameObject;

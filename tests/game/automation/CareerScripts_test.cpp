@@ -1,0 +1,210 @@
+// The career played from a fresh data folder by clicks only, as a player
+// would: a tournament whose three group matches the autoplay bot plays, with
+// the table filled from the results and the champion screen at the end; a
+// match challenge and then a shoot-out challenge, each opening the next; a ball and a kit bought in the shop
+// and worn and played in the next match; an upgrade bought.
+#include <string>
+
+#include "ScriptRun.h"
+
+namespace {
+
+using scriptrun::Outcome;
+
+class CareerScripts : public scriptrun::ScriptTest {};
+
+// The menu as a returning player sees it: the modes open, no tutorial over the match.
+const char* kReturningPlayer =
+    "pref set PeneltyLevel int 3\n"
+    "pref set isFirstRun int 1\n"
+    "pref set MatchTutorial int 0\n";
+
+// From the ball screen, the match or shoot-out launched through the loader's tap.
+std::string LaunchFromBallScreen(const std::string& scene) {
+  return "click Canvas/BallSelectionScreen/Play\n"
+         "frames 2\n"
+         "click Canvas/LoadingScreen/TapToContinue\n"
+         "until /scene/name == \"" +
+         scene +
+         "\" 10\n"
+         "frames 3\n";
+}
+
+// From the end panel of a match back to the main menu through the loader's tap.
+const char* kBackToMenu =
+    "autoplay off\n"
+    "click Canvas/EndPanel/Menu\n"
+    "frames 3\n"
+    "click Canvas/LoadingScreen/TapToContinue\n"
+    "until /scene/name == \"mainmenu\" 10\n"
+    "frames 3\n";
+
+// From the tournament screen: the next match started, played by the bot and
+// left for the menu through the end panel, and the tournament screen opened again.
+const std::string kTournamentMatch = std::string(
+                                          "click Canvas/TournamentScreen/Groups/Start\n"
+                                          "click Canvas/TournamentMatchScreen/Match/NextMatch/Play\n"
+                                          "frames 2\n"
+                                          "click Canvas/LoadingScreen/TapToContinue\n"
+                                          "until /scene/name == \"GamePlay\" 10\n"
+                                          "frames 3\n"
+                                          "autoplay on\n"
+                                          "until /InGameState_Script/is_halfmatch_complete == true\n"
+                                          "click Canvas/HalfTime/Continue\n"
+                                          "frames 3\n"
+                                          "until /InGameState_Script/is_fullmatch_complete == true\n"
+                                          "frames 3\n") +
+                                      kBackToMenu +
+                                      "click Canvas/MainMenuScreen/Play\n"
+                                      "click Canvas/PlayModeScreen/TournamentCard/Go\n"
+                                      "state\n";
+
+// One process per match, so the tournament and its table also survive every
+// restart. A draw or a loss offers the same opponent again, so the number of
+// matches depends on the bot; the title must come within six.
+TEST_F(CareerScripts, TheBotWinsTheGroupTheTableFillsAndTheChampionIsCrowned) {
+  const std::string start = std::string(kReturningPlayer) +
+                            "pref set flag_player_no int 13\n"
+                            "pref set Team13Speed int 100\n"
+                            "pref set Team13Attack int 100\n"
+                            "pref set Team13Power int 100\n"
+                            "scene mainmenu\n"
+                            "frames 3\n"
+                            "click Canvas/MainMenuScreen/Play\n"
+                            "click Canvas/PlayModeScreen/TournamentCard/Go\n";
+  int matches = 0, wins = 0;
+  nlohmann::json t;
+  while (matches < 6) {
+    Outcome r = Play(start + kTournamentMatch, 100 + matches);
+    ASSERT_EQ(r.code, 0) << r.err;
+    ++matches;
+    t = r.last.at("TournamentManager");
+    ASSERT_TRUE(t.at("TournamentStage").get<int>() >= wins) << "the stage never goes back";
+    const bool won = t.at("TournamentStage").get<int>() > wins;
+    wins = t.at("TournamentStage").get<int>();
+    // The player's line counts every match; the beaten opponent's line shows the loss.
+    const auto& table = t.at("table");
+    EXPECT_EQ(table[3].at("team"), "Costa Rica");
+    EXPECT_EQ(table[3].at("M"), std::to_string(matches));
+    EXPECT_EQ(table[3].at("W"), std::to_string(wins));
+    if (won) {
+      EXPECT_EQ(table[wins - 1].at("L"), "1") << table[wins - 1].at("team");
+    }
+    if (t.at("champion").get<bool>()) break;
+  }
+  ASSERT_EQ(wins, 3) << "no title in " << matches << " matches";
+
+  // The next start shows the title, and a new tournament begins with an empty table.
+  Outcome r = Play(start +
+                       "click Canvas/TournamentScreen/Groups/Start\n"
+                       "expect /TournamentManager/ChampionScreen == true\n"
+                       "expect /TournamentManager/MatchScreen == false\n"
+                       "click Canvas/TournamentMatchScreen/Match/Champion/NewTournament\n"
+                       "expect /TournamentManager/TournamentStage == 0\n"
+                       "expect /TournamentManager/champion == false\n"
+                       "expect /TournamentManager/MatchScreen == true\n"
+                       "state\n",
+                   1);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.last.at("TournamentManager").at("table")[3].at("M"), "0");
+}
+
+TEST_F(CareerScripts, AMatchChallengeAndThenAShootOutChallengeEachOpenTheNext) {
+  Outcome r = Play(std::string(kReturningPlayer) +
+                       "pref set Team0Speed int 100\n"
+                       "pref set Team0Attack int 100\n"
+                       "pref set Team0Power int 100\n"
+                       "scene mainmenu\n"
+                       "frames 3\n"
+                       "click Canvas/MainMenuScreen/Play\n"
+                       "click Canvas/PlayModeScreen/ChallengesCard/Go\n"
+                       "expect /ChallangeMode/challenges/1/open == false\n"
+                       "click Canvas/ChallangeScreen/List/Challenge0/Play\n"
+                       "expect /GameValues/isChallangeMode == true\n"
+                       "expect /GameValues/GoalsRequired == 1\n"
+                       "click Canvas/UniformSelection/Next\n" +
+                       LaunchFromBallScreen("GamePlay") +
+                       "autoplay on\n"
+                       "until /InGameState_Script/isChallangeComplete == true\n"
+                       "expect /Next_half/text_status == \"CHALLANGE COMPLETE\"\n"
+                       "expect /Next_half/RewardText == \" XP Reward: 50\"\n"
+                       "expect /GameValues/PlayerMoney == 550\n"
+                       "expect /prefs/ChallangeLockStatus1 == 1\n" +
+                       kBackToMenu +
+                       "click Canvas/MainMenuScreen/Play\n"
+                       "click Canvas/PlayModeScreen/ChallengesCard/Go\n"
+                       "expect /ChallangeMode/challenges/1/open == true\n"
+                       "expect /ChallangeMode/challenges/2/open == false\n",
+                   1);
+  ASSERT_EQ(r.code, 0) << r.err;
+
+  // The next run on the same store: challenge 1, three penalties, taken by the shoot-out's bot.
+  r = Play(std::string("pref set PaneltyTutorial int 0\n"
+                       "scene mainmenu\n"
+           "frames 3\n"
+           "click Canvas/MainMenuScreen/Play\n"
+           "click Canvas/PlayModeScreen/ChallengesCard/Go\n"
+           "click Canvas/ChallangeScreen/List/Challenge1/Play\n"
+           "expect /GameValues/PaneltyChallange == true\n"
+           "expect /GameValues/GoalsRequired == 3\n"
+           "click Canvas/UniformSelection/Next\n") +
+           LaunchFromBallScreen("Penalty") +
+           "autoplay on\n"
+           "until /PaneltyGamePlay/isChallangeComplete == true 120\n"
+           "expect /PaneltyGamePlay/result == \"Challange Completed\"\n"
+           "expect /GameValues/ChallangeLockStatus/2 == 1\n"
+           "expect /prefs/ChallangeLockStatus2 == 1\n"
+           "expect /GameValues/ChallangeLockStatus/3 == 0\n",
+           2);
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(CareerScripts, ABoughtBallAndKitArePlayedInTheNextMatchAndAnUpgradeIsBought) {
+  Outcome r = Play(std::string(kReturningPlayer) +
+                       "scene mainmenu\n"
+                       "frames 3\n"
+                       "click Canvas/MainMenuScreen/Shop\n"
+                       "click Canvas/ShopScreen/BallShelf/Items/SelectBall3/Buy\n"
+                       "expect /GameValues/SelectedBall == 3\n"
+                       "expect /GameValues/PlayerMoney == 400\n"
+                       "click Canvas/ShopScreen/KitShelf/Items/Uniform5/Buy\n"
+                       "expect /GameValues/PlayerUniform == 5\n"
+                       "expect /GameValues/PlayerMoney == 200\n"
+                       "expect /Uniform0/shown == \"select\"\n"
+                       "click Canvas/ShopScreen/Back\n"
+                       "click Canvas/MainMenuScreen/Team\n"
+                       "click Canvas/TeamSelectScreen/Attributes/SPEEDUpgrade\n"
+                       "expect /GameValues/Speed/0 == 60\n"
+                       "expect /GameValues/PlayerMoney == 100\n"
+                       "click Canvas/TeamSelectScreen/Attributes/SPEEDUpgrade\n"
+                       "expect /GameValues/Speed/0 == 70\n"
+                       "expect /GameValues/PlayerMoney == 0\n"
+                       "click Canvas/TeamSelectScreen/Attributes/SPEEDUpgrade\n"  // no coins left: the popup
+                       "expect /GameValues/Speed/0 == 70\n"
+                       "expect /Popup/open contains \"InsufficientCashDialog\"\n"
+                       "state\n",
+                   2);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.last.at("prefs").at("Team0Speed"), 70);
+  EXPECT_EQ(r.last.at("prefs").at("BallLockStatus3"), 1);
+  EXPECT_EQ(r.last.at("prefs").at("ClothLockStatus5"), 1);
+
+  // The next run: a quick match from the menu with the bought kit and ball.
+  r = Play(std::string(kReturningPlayer) +
+               "scene mainmenu\n"
+               "frames 3\n"
+               "click Canvas/MainMenuScreen/Play\n"
+               "click Canvas/PlayModeScreen/QuickMatchCard/Go\n"
+               "click Canvas/MatchViewScreen/Next\n"
+               "click Canvas/FieldPositionScreen/Next\n"
+               "expect /ClothChange/worn == \"Kits/shop_5\"\n"
+               "click Canvas/UniformSelection/Next\n" +
+               LaunchFromBallScreen("GamePlay") + "state\n",
+           2);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.last.at("GameValues").at("SelectedBall"), 3);
+  EXPECT_EQ(r.last.at("GameValues").at("PlayerUniform"), 5);
+  EXPECT_EQ(r.last.at("ClothChange").at("worn"), "Kits/shop_5");
+}
+
+}  // namespace
