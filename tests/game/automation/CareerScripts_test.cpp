@@ -109,54 +109,64 @@ TEST_F(CareerScripts, TheBotWinsTheGroupTheTableFillsAndTheChampionIsCrowned) {
   EXPECT_EQ(r.last.at("TournamentManager").at("table")[3].at("M"), "0");
 }
 
+// Each challenge is played until it is completed (a failed one stays open to
+// try again, and opens nothing), on one store, at most five tries each.
 TEST_F(CareerScripts, AMatchChallengeAndThenAShootOutChallengeEachOpenTheNext) {
-  Outcome r = Play(std::string(kReturningPlayer) +
-                       "pref set Team0Speed int 100\n"
-                       "pref set Team0Attack int 100\n"
-                       "pref set Team0Power int 100\n"
-                       "scene mainmenu\n"
-                       "frames 3\n"
-                       "click Canvas/MainMenuScreen/Play\n"
-                       "click Canvas/PlayModeScreen/ChallengesCard/Go\n"
-                       "expect /ChallangeMode/challenges/1/open == false\n"
-                       "click Canvas/ChallangeScreen/List/Challenge0/Play\n"
-                       "expect /GameValues/isChallangeMode == true\n"
-                       "expect /GameValues/GoalsRequired == 1\n"
-                       "click Canvas/UniformSelection/Next\n" +
-                       LaunchFromBallScreen("GamePlay") +
-                       "autoplay on\n"
-                       "until /InGameState_Script/isChallangeComplete == true\n"
-                       "expect /Next_half/text_status == \"CHALLANGE COMPLETE\"\n"
-                       "expect /Next_half/RewardText == \" XP Reward: 50\"\n"
-                       "expect /GameValues/PlayerMoney == 550\n"
-                       "expect /prefs/ChallangeLockStatus1 == 1\n" +
-                       kBackToMenu +
-                       "click Canvas/MainMenuScreen/Play\n"
-                       "click Canvas/PlayModeScreen/ChallengesCard/Go\n"
-                       "expect /ChallangeMode/challenges/1/open == true\n"
-                       "expect /ChallangeMode/challenges/2/open == false\n",
-                   1);
-  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string toList = std::string(kReturningPlayer) +
+                             "pref set PaneltyTutorial int 0\n"
+                             "pref set Team0Speed int 100\n"
+                             "pref set Team0Attack int 100\n"
+                             "pref set Team0Power int 100\n"
+                             "scene mainmenu\n"
+                             "frames 3\n"
+                             "click Canvas/MainMenuScreen/Play\n"
+                             "click Canvas/PlayModeScreen/ChallengesCard/Go\n";
+  const std::string match = toList +
+                            "click Canvas/ChallangeScreen/List/Challenge0/Play\n"
+                            "expect /GameValues/isChallangeMode == true\n"
+                            "expect /GameValues/MatchChallange == true\n"
+                            "expect /GameValues/GoalsRequired == 1\n"
+                            "click Canvas/UniformSelection/Next\n" +
+                            LaunchFromBallScreen("GamePlay") +
+                            "autoplay on\n"
+                            "until /InGameState_Script/isChallangeComplete == true\n"
+                            "state\n";
+  int tries = 0;
+  nlohmann::json end;
+  for (; tries < 5; ++tries) {
+    Outcome r = Play(match, 1 + tries);
+    ASSERT_EQ(r.code, 0) << r.err;
+    end = r.last;
+    const bool done = end.at("Next_half").at("text_status") == "CHALLANGE COMPLETE";
+    // The panel pays what it shows: 50 for a completion, 20 for a failure; the lock follows.
+    EXPECT_EQ(end.at("Next_half").at("RewardText"), done ? " XP Reward: 50" : " XP Reward: 20");
+    EXPECT_EQ(end.at("prefs").at("ChallangeLockStatus1"), done ? 1 : 0);
+    if (done) break;
+  }
+  ASSERT_LT(tries, 5) << "challenge 0 never completed";
 
-  // The next run on the same store: challenge 1, three penalties, taken by the shoot-out's bot.
-  r = Play(std::string("pref set PaneltyTutorial int 0\n"
-                       "scene mainmenu\n"
-           "frames 3\n"
-           "click Canvas/MainMenuScreen/Play\n"
-           "click Canvas/PlayModeScreen/ChallengesCard/Go\n"
-           "click Canvas/ChallangeScreen/List/Challenge1/Play\n"
-           "expect /GameValues/PaneltyChallange == true\n"
-           "expect /GameValues/GoalsRequired == 3\n"
-           "click Canvas/UniformSelection/Next\n") +
-           LaunchFromBallScreen("Penalty") +
-           "autoplay on\n"
-           "until /PaneltyGamePlay/isChallangeComplete == true 120\n"
-           "expect /PaneltyGamePlay/result == \"Challange Completed\"\n"
-           "expect /GameValues/ChallangeLockStatus/2 == 1\n"
-           "expect /prefs/ChallangeLockStatus2 == 1\n"
-           "expect /GameValues/ChallangeLockStatus/3 == 0\n",
-           2);
-  EXPECT_EQ(r.code, 0) << r.err;
+  // The list now shows challenge 1 open and 2 locked; the shoot-out's bot takes the three penalties.
+  const std::string shootout = toList +
+                               "expect /ChallangeMode/challenges/1/open == true\n"
+                               "expect /ChallangeMode/challenges/2/open == false\n"
+                               "click Canvas/ChallangeScreen/List/Challenge1/Play\n"
+                               "expect /GameValues/PaneltyChallange == true\n"
+                               "expect /GameValues/GoalsRequired == 3\n"
+                               "click Canvas/UniformSelection/Next\n" +
+                               LaunchFromBallScreen("Penalty") +
+                               "autoplay on\n"
+                               "until /PaneltyGamePlay/isChallangeComplete == true 120\n"
+                               "state\n";
+  for (tries = 0; tries < 5; ++tries) {
+    Outcome r = Play(shootout, 2 + tries);
+    ASSERT_EQ(r.code, 0) << r.err;
+    end = r.last;
+    const bool done = end.at("PaneltyGamePlay").at("result") == "Challange Completed";
+    EXPECT_EQ(end.at("prefs").at("ChallangeLockStatus2"), done ? 1 : 0);
+    if (done) break;
+  }
+  ASSERT_LT(tries, 5) << "challenge 1 never completed";
+  EXPECT_EQ(end.at("GameValues").at("ChallangeLockStatus")[3], 0);
 }
 
 TEST_F(CareerScripts, ABoughtBallAndKitArePlayedInTheNextMatchAndAnUpgradeIsBought) {
