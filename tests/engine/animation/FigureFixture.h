@@ -27,7 +27,9 @@ class FigureTest : public ::testing::Test {
   // Holds `pose` (mirrored if asked) at normalised time t.
   void Show(const std::string& pose, float t, bool mirror = false) {
     auto ctrl = std::make_shared<AnimatorController>("one pose");
-    auto& state = ctrl->AddState("s", 1.0f, false).Pose(pose);
+    // The builder by value: AddState returns a temporary, and a reference to it would dangle.
+    AnimatorStateBuilder state = ctrl->AddState("s", 1.0f, false);
+    state.Pose(pose);
     if (mirror) state.Mirror();
     anim->SetController(ctrl);
     anim->Play("s", 0, t);
