@@ -172,6 +172,13 @@ void TournamentManager::RecordResult(int playerGoals, int opponentGoals) {
 // Screens
 
 void TournamentManager::Awake() {
+  BindOperations();
+  ChangeColor(0);
+}
+
+void TournamentManager::BindOperations() {
+  if (bound_) return;
+  bound_ = true;
   using eng::bindings::Args;
   using eng::bindings::Bind;
   Bind("TournamentManager.ChangeColor", [this](const Args& a) { ChangeColor(ArgInt(a, 0)); }, this);
@@ -184,7 +191,6 @@ void TournamentManager::Awake() {
   Bind("TournamentManager.StartNewTournament", [this] { StartNewTournament(); }, this);
   Bind("TournamentManager.CreateResult", [this] { CreateResult(); }, this);
   Bind("TournamentManager.NewTournament", [this] { NewTournament(); }, this);
-  ChangeColor(0);
 }
 
 void TournamentManager::OnEnable() {

@@ -71,6 +71,8 @@ class TournamentManager : public eng::Component {
 
   void Awake() override;
   void OnEnable() override;
+  // Binds "TournamentManager.<operation>" for buttons and scripts (also before the screen first shows).
+  void BindOperations();
 
   void ChangeColor(int ID);
   void SetupGroups();
@@ -112,6 +114,7 @@ class TournamentManager : public eng::Component {
   void WriteState(nlohmann::json& out) const override;
 
  private:
+  bool bound_ = false;
   void ShowTable();
   void ShowRow(int slot, const Row& r);
 };

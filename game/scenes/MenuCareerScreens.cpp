@@ -86,6 +86,7 @@ void TournamentContent(Transform* s, MainManager* m) {
   // The manager sits on the screen: showing the screen prepares or restores the groups.
   auto* tm = s->gameObject->AddComponent<TournamentManager>();
   tm->prepareWhenShown = true;
+  tm->BindOperations();
   tm->SelectedColor = kSelectedGroup;
   ui::Image* card = Card(s, "Groups", C, {0, 0}, {1300, 760});
   Transform* T = &card->gameObject->transform;

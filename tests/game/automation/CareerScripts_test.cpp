@@ -217,4 +217,46 @@ TEST_F(CareerScripts, ABoughtBallAndKitArePlayedInTheNextMatchAndAnUpgradeIsBoug
   EXPECT_EQ(r.last.at("ClothChange").at("worn"), "Kits/shop_5");
 }
 
+// Damaged stored values: every career screen still opens and shows something
+// sensible; nothing indexes past a table.
+TEST_F(CareerScripts, ADamagedStoreOpensEveryCareerScreen) {
+  Outcome r = Play(std::string(kReturningPlayer) +
+                       "pref set TournamentStatus int 1\n"
+                       "pref set TournamentStage int 9\n"
+                       "pref set Group3 int 40\n"
+                       "pref set GroupOpponentID1 int -7\n"
+                       "pref set TournamentWon1 int 99\n"
+                       "pref set SelectedBall int 40\n"
+                       "pref set PlayerUniform int -3\n"
+                       "pref set ClothLockStatus4 int 7\n"
+                       "pref set ChallangeLockStatus3 int 7\n"
+                       "pref set ProfileConfirm int 1\n"
+                       "pref set SelectedFlagName string Flags/99\n"
+                       "pref set SelectedPicName string nothing\n"
+                       "scene mainmenu\n"
+                       "frames 3\n"
+                       "click Canvas/MainMenuScreen/Play\n"
+                       "click Canvas/PlayModeScreen/TournamentCard/Go\n"
+                       "click Canvas/TournamentScreen/Groups/Group3\n"
+                       "click Canvas/TournamentScreen/Groups/Start\n"
+                       "expect /TournamentManager/TournamentStage <= 3\n"
+                       "click Canvas/TournamentMatchScreen/Back\n"
+                       "click Canvas/TournamentScreen/Back\n"
+                       "click Canvas/PlayModeScreen/ChallengesCard/Go\n"
+                       "expect /ChallangeMode/challenges/0/open == true\n"
+                       "expect /ChallangeMode/challenges/3/open == false\n"
+                       "click Canvas/ChallangeScreen/Back\n"
+                       "click Canvas/PlayModeScreen/Back\n"
+                       "click Canvas/MainMenuScreen/Shop\n"
+                       "expect /SelectBall0/shown == \"selected\"\n"
+                       "expect /Uniform0/shown == \"selected\"\n"
+                       "click Canvas/ShopScreen/Back\n"
+                       "click Canvas/MainMenuScreen/Profile\n"
+                       "expect /PlayerProfileScript/open == true\n"
+                       "state\n",
+                   4);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.last.at("TournamentManager").at("table")[1].at("M"), "0");  // the damaged row reads empty
+}
+
 }  // namespace
