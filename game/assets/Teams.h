@@ -6,6 +6,7 @@
 // of `Country`); the shop indexes the shop kits with its kit index.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Math.h"
 
@@ -411,6 +412,35 @@ constexpr std::array<eng::Color, 6> kSkinTones{{
 constexpr std::array<eng::Color, 6> kHairColours{{
     eng::Color::Rgb8(20, 16, 14), eng::Color::Rgb8(60, 40, 26), eng::Color::Rgb8(110, 74, 40),
     eng::Color::Rgb8(200, 160, 90), eng::Color::Rgb8(150, 60, 30), eng::Color::Rgb8(40, 30, 30)}};
+
+// ---------------------------------------------------------------------------
+// Telling the sides apart
+//
+// Two shirts clash when their main colours are closer than kKitClash (RGB
+// distance in 0..255 units). Every team has a second kit whose shirt stands
+// well apart from its first; the opponent wears it when its first kit clashes
+// with the player's shop kit, and a plain change kit of the palette colour
+// furthest from the player's when even that clashes. The keepers take, each,
+// the keeper kit furthest from both teams' shirts (and from each other).
+
+inline constexpr float kKitClash = 120;
+inline constexpr int kChangeColours = 8;  // "Kits/change_0" .. "Kits/change_7"
+inline constexpr int kKeeperKits = 6;     // "Kits/keeper_0" .. "Kits/keeper_5"
+
+float ShirtDistance(const KitDesc& a, const KitDesc& b);
+bool KitsClash(const KitDesc& a, const KitDesc& b);
+KitDesc SecondKit(int team);  // "Kits/team2_<team>"
+KitDesc ChangeKit(int colour);  // "Kits/change_<colour>"
+const KitDesc& KeeperKit(int index);  // "Kits/keeper_<index>"
+
+struct KitChoice {
+  std::string path;  // the kit picture
+  KitDesc kit;
+};
+// What team `team` wears against a side in `userKit`.
+KitChoice OpponentKit(int team, const KitDesc& userKit);
+// The keeper kit standing furthest from both shirts, never `other`.
+int KeeperKitFor(const KitDesc& a, const KitDesc& b, int other = -1);
 
 // Lookups with a safe fallback: a bad index is logged and answered with team 0.
 const TeamInfo& Team(int index);

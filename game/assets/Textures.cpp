@@ -238,6 +238,9 @@ eng::Image MakeArtImage(const std::string& path) {
   if (Indexed(path, "Balls/", i) && i >= 0 && i < kBallLooks) return MakeBallImage(i);
   if (Indexed(path, "Kits/team_", i) && i >= 0 && i < kTeamCount) return MakeKitImage(kTeams[size_t(i)].kit);
   if (Indexed(path, "Kits/shop_", i) && i >= 0 && i < int(kShopKits.size())) return MakeKitImage(kShopKits[size_t(i)]);
+  if (Indexed(path, "Kits/team2_", i) && i >= 0 && i < kTeamCount) return MakeKitImage(SecondKit(i));
+  if (Indexed(path, "Kits/change_", i) && i >= 0 && i < kChangeColours) return MakeKitImage(ChangeKit(i));
+  if (Indexed(path, "Kits/keeper_", i) && i >= 0 && i < kKeeperKits) return MakeKitImage(KeeperKit(i));
   if (path == "Kits/keeper_home") return MakeKitImage(kKeeperHomeKit);
   if (path == "Kits/keeper_away") return MakeKitImage(kKeeperAwayKit);
   if (path == "Kits/referee") return MakeKitImage(kRefereeKit);

@@ -39,14 +39,20 @@ void ClothChange::SwitchCloth(bool isPlayer) {
     ChangeCloth(GameValues::PlayerUniform);
   } else {
     int t = CheckedIndex(teamno, int(uniform.size()), keys::kFlagOplayerNo);
-    if (!uniform.empty()) Wear(uniform[size_t(t)], false, t);
+    if (uniform.empty()) return;
+    // Against a look-alike shop kit the opponent changes into its second kit.
+    KitChoice away = OpponentKit(t, ShopKit(GameValues::PlayerUniform));
+    if (away.path == "Kits/team_" + std::to_string(t))
+      Wear(uniform[size_t(t)], Team(t).kit);
+    else
+      Wear(away.path, away.kit);
   }
 }
 
 void ClothChange::ChangeCloth(int id) {
   if (CustomUniform.empty()) return;
   int k = CheckedIndex(id, int(CustomUniform.size()), keys::kPlayerUniform);
-  Wear(CustomUniform[size_t(k)], true, k);
+  Wear(CustomUniform[size_t(k)], ShopKit(k));
 }
 
 eng::MeshRenderer* ClothChange::Renderer() const {
@@ -55,7 +61,7 @@ eng::MeshRenderer* ClothChange::Renderer() const {
   return nullptr;
 }
 
-void ClothChange::Wear(const std::string& path, bool shopKit, int index) {
+void ClothChange::Wear(const std::string& path, const KitDesc& kit) {
   eng::MeshRenderer* r = Renderer();
   if (!r) {
     eng::log::Warn("{} has no renderer with a kit slot {}", gameObject->name, MaterialID);
@@ -66,7 +72,6 @@ void ClothChange::Wear(const std::string& path, bool shopKit, int index) {
   auto& slot = r->materials[size_t(MaterialID)];
   slot = slot ? slot->Clone() : eng::Material::Create("Diffuse");
   slot->mainTexture = eng::resources::LoadTexture(shown);
-  const KitDesc& kit = shopKit ? ShopKit(index) : Team(index).kit;
   if (int(r->materials.size()) > MaterialID + 2) {
     for (int s : {MaterialID + 1, MaterialID + 2}) {
       auto& m = r->materials[size_t(s)];

@@ -1,7 +1,8 @@
 #pragma once
 // ClothChange: dresses a figure. The player's team wears the shop kit the
 // player selected (PlayerUniform), the opponent its national kit (read from
-// "flag_oplayer_no" when the scene starts). The kit is the main picture of
+// "flag_oplayer_no" when the scene starts), or its second kit when the first
+// looks too much like the player's. The kit is the main picture of
 // material slot MaterialID of the figure's renderer (on this object or its
 // model child); the shorts and socks slots take the kit's colours. Figures
 // with a shirt number wear it on the kit picture.
@@ -15,6 +16,8 @@ class MeshRenderer;
 }
 
 namespace game {
+
+struct KitDesc;
 
 class ClothChange : public eng::Component {
  public:
@@ -39,7 +42,7 @@ class ClothChange : public eng::Component {
   void WriteState(nlohmann::json& out) const override;
 
  private:
-  void Wear(const std::string& path, bool shopKit, int index);
+  void Wear(const std::string& path, const KitDesc& kit);
   eng::MeshRenderer* Renderer() const;
   std::string worn_;
 };

@@ -216,7 +216,12 @@ void BuildReplayRig(Stage& st) {
 
 // The keeper of end `e`, dressed apart from both teams.
 GoalKeeper_Script* BuildKeeper(Stage& st, End& e, bool userSide) {
-  const std::string kitPath = userSide ? "Kits/keeper_home" : "Kits/keeper_away";
+  // Each keeper in the keeper kit furthest from both teams' shirts, the two never alike.
+  const KitDesc& userKit = ShopKit(st.userKit);
+  const KitDesc away = OpponentKit(st.computerTeam, userKit).kit;
+  const int userKeeper = KeeperKitFor(userKit, away);
+  const int keeper = userSide ? userKeeper : KeeperKitFor(userKit, away, userKeeper);
+  const std::string kitPath = "Kits/keeper_" + std::to_string(keeper);
   auto f = kit::MakeFigure(userSide ? "KeeperUser" : "KeeperComputer", kitPath, Color::Rgb8(30, 30, 30),
                            Color::Rgb8(30, 30, 30), Color::Rgb8(224, 172, 130), Color::Rgb8(60, 40, 20),
                            KeeperController(), -kKeeperHeightOffset);
@@ -247,13 +252,13 @@ GoalKeeper_Script* BuildKeeper(Stage& st, End& e, bool userSide) {
 
 // One field player; the computer's team stands mirrored.
 void BuildFieldPlayer(Stage& st, bool userSide, const FormationSpot& spot, int index) {
-  const KitDesc& userShorts = ShopKit(st.userKit);
-  const TeamInfo& compInfo = Team(st.computerTeam);
+  const KitDesc& userKit = ShopKit(st.userKit);
+  const KitChoice away = OpponentKit(st.computerTeam, userKit);
   const float s = userSide ? 1.0f : -1.0f;  // the computer's team is mirrored
-  std::string kitPath = userSide ? "Kits/shop_" + std::to_string(st.userKit) : "Kits/team_" + std::to_string(st.computerTeam);
+  std::string kitPath = userSide ? "Kits/shop_" + std::to_string(st.userKit) : away.path;
   kitPath = NumberedKitPath(kitPath, spot.number);
-  Color shorts = userSide ? userShorts.shorts : compInfo.kit.shorts;
-  Color socks = userSide ? userShorts.socks : compInfo.kit.socks;
+  Color shorts = userSide ? userKit.shorts : away.kit.shorts;
+  Color socks = userSide ? userKit.socks : away.kit.socks;
   // A little variety of skin and hair across the squad.
   static constexpr Color kSkins[] = {Color::Rgb8(241, 194, 160), Color::Rgb8(198, 134, 90), Color::Rgb8(141, 85, 54),
                                      Color::Rgb8(224, 172, 130), Color::Rgb8(92, 58, 38)};

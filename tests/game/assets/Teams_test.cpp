@@ -61,3 +61,37 @@ TEST(Teams, BadIndexFallsBackToTheFirstTeamWithALogLine) {
 
 }  // namespace
 }  // namespace game
+
+// Whatever shop kit the player wears, the opponent is never in a look-alike
+// shirt: its first kit, else its second, else a plain change kit. Every
+// second kit stands apart from its first, and both keepers stand apart from
+// both teams and from each other.
+TEST(Teams, KitClashPicksTheSecondKitAndKeepersThatStandOut) {
+  using namespace game;
+  int seconds = 0, changes = 0;
+  float keeperGap = 1e9f;
+  for (int t = 0; t < kTeamCount; ++t) {
+    EXPECT_GE(ShirtDistance(SecondKit(t), Team(t).kit), kKitClash) << TeamName(t);
+    for (size_t k = 0; k < kShopKits.size(); ++k) {
+      const KitDesc& user = kShopKits[k];
+      KitChoice away = OpponentKit(t, user);
+      SCOPED_TRACE(std::string(TeamName(t)) + " v shop kit " + user.name);
+      EXPECT_FALSE(KitsClash(away.kit, user));
+      bool clash = KitsClash(Team(t).kit, user);
+      EXPECT_EQ(away.path == "Kits/team_" + std::to_string(t), !clash);
+      seconds += away.path.rfind("Kits/team2_", 0) == 0;
+      changes += away.path.rfind("Kits/change_", 0) == 0;
+      int mine = KeeperKitFor(user, away.kit), theirs = KeeperKitFor(user, away.kit, mine);
+      EXPECT_NE(mine, theirs);
+      for (int keeper : {mine, theirs})
+        keeperGap = std::min({keeperGap, ShirtDistance(KeeperKit(keeper), user), ShirtDistance(KeeperKit(keeper), away.kit)});
+    }
+  }
+  // White against white (the default kit against England and seven others) is the common case.
+  const KitDesc& classic = kShopKits[0];
+  EXPECT_EQ(OpponentKit(int(Country::England), classic).path, "Kits/team2_" + std::to_string(int(Country::England)));
+  EXPECT_GT(seconds, 0);
+  EXPECT_GE(keeperGap, 100.0f);
+  std::printf("second kits worn in %d of %d pairings, change kits in %d; keepers at least %.0f apart\n", seconds,
+              kTeamCount * int(kShopKits.size()), changes, keeperGap);
+}
