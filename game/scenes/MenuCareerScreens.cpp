@@ -259,6 +259,10 @@ void Profile(Transform* root, Transform* mainScreen) {
   Button(P, "Right", ">", "PlayerProfileScript.goRight", {}, C, {220, 190}, {110, 110}, Style::Secondary);
   Label(P, "FlagTitle", "YOUR FLAG", 30, C, {0, 40}, {600, 44}, colour::Muted);
   constexpr int kFlagsShown = 16;
+  // A gold frame behind the flag last chosen.
+  ui::Image* marker = ui::Image::Create(P, "FlagMarker", colour::Gold, {150, 100});
+  marker->raycastTarget = false;
+  marker->gameObject->SetActive(false);
   for (int t = 0; t < kFlagsShown; ++t) {
     const std::string path = "Flags/" + std::to_string(t);
     ps->allFlags.push_back(path);
@@ -266,6 +270,10 @@ void Profile(Transform* root, Transform* mainScreen) {
     ui::Button* f = Button(P, "Flag" + std::to_string(t), "", "PlayerProfileScript.selectCountry", {path}, C, at,
                            {130, 80}, Style::Plain);
     Picture(&f->gameObject->transform, "Picture", path, C, {0, 0}, {110, 68})->raycastTarget = false;
+    f->onClick.AddListener([marker, at] {
+      ui::RectTransform::Of(marker->gameObject)->SetRect(C, at, {150, 100});
+      marker->gameObject->SetActive(true);
+    });
   }
   ps->nameField = ui::InputField::Create(P, "NameField", "Your name");
   ui::RectTransform::Of(ps->nameField->gameObject)->SetRect(C, {-200, -250}, {600, 90});
