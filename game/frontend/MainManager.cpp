@@ -580,16 +580,7 @@ void MainManager::UpdateGameStats() {
 
 void MainManager::SetGameMode(const std::string& gm) { GameMode = gm; }
 
-void MainManager::LoadScene(int buildIndex) {
-  Show(LoadingScreen, true);
-  LoadingManager* loader = LoadingScreen ? LoadingScreen->GetComponent<LoadingManager>() : nullptr;
-  if (!loader) {
-    eng::log::Warn("MainManager: no loader on the loading screen; loading scene {} at once", buildIndex);
-    eng::Engine::Get().scenes.LoadScene(buildIndex);
-    return;
-  }
-  loader->OnLoadLevelClick(buildIndex);
-}
+void MainManager::LoadScene(int buildIndex) { LoadingManager::LoadThrough(LoadingScreen, buildIndex); }
 
 void MainManager::LoadGamePlay() {
   Click();
@@ -616,11 +607,9 @@ void MainManager::LoadGamePlay() {
 
 int MainManager::LaunchOpponent() {
   // The opponent drawn on the match view; a path that skipped it (a shoot-out, a match challenge) draws one here.
-  int opponent = drawnOpponent_ >= 0 ? drawnOpponent_ : PlayerPrefs::GetInt(keys::kFlagOplayerNo);
-  if (opponent < 0 || opponent >= kTeamCount || opponent == GV::SelectedTeam) {
-    do opponent = eng::Random::Range(0, kTeamCount);
-    while (opponent == GV::SelectedTeam);
-  }
+  int opponent = drawnOpponent_;
+  while (opponent < 0 || opponent >= kTeamCount || opponent == GV::SelectedTeam)
+    opponent = eng::Random::Range(0, kTeamCount);
   return opponent;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/loading/LoadingManager.h"
 #include "game/penalty/Operations.h"
 #include "game/state/GameValues.h"
 
@@ -43,8 +44,7 @@ void LevelHandler::Next() {
   GameValues::PeneltyNext = true;
   GameValues::PeneltyLevel = std::min(GameValues::PeneltyLevel + 1, kLastLevel);
   GameValues::Save();
-  if (LoadingScreen) LoadingScreen->SetActive(true);
-  eng::Engine::Get().scenes.LoadScene(1);
+  LoadingManager::LoadThrough(LoadingScreen, 1);
 }
 
 }  // namespace game

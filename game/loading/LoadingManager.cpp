@@ -18,6 +18,16 @@ namespace game {
 
 std::string LoadingManager::ProgressText(float progress) { return "Loading... " + PercentText(progress); }
 
+void LoadingManager::LoadThrough(eng::GameObject* screen, int buildIndex) {
+  if (screen) screen->SetActive(true);
+  if (auto* loader = screen ? screen->GetComponent<LoadingManager>() : nullptr) {
+    loader->OnLoadLevelClick(buildIndex);
+  } else {
+    eng::log::Warn("LoadingManager: no loader on the loading screen; loading scene {} at once", buildIndex);
+    eng::Engine::Get().scenes.LoadScene(buildIndex);
+  }
+}
+
 void LoadingManager::Awake() {
   eng::bindings::Bind(
       "LoadingManager.OnLoadLevelClick",

@@ -35,6 +35,9 @@ class LoadingManager : public eng::Component {
 
   static constexpr const char* kTapText = "Tap Anywhere To Continue The Game...";
   static std::string ProgressText(float progress);
+  // Shows `screen` and has its loader bring up scene `buildIndex`; a screen without a loader (or none)
+  // loads the scene at once.
+  static void LoadThrough(eng::GameObject* screen, int buildIndex);
 
   void Awake() override;
   void Start() override;

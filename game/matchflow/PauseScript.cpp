@@ -152,13 +152,7 @@ void PauseScript::Menu() {
 }
 
 // Shows the loading screen and has its loader bring up the scene (straight away when it has none).
-void PauseScript::LoadThroughLoader(int buildIndex) {
-  if (LoadingScreen) LoadingScreen->SetActive(true);
-  if (auto* loader = LoadingScreen ? LoadingScreen->GetComponent<LoadingManager>() : nullptr)
-    loader->OnLoadLevelClick(buildIndex);
-  else
-    eng::Engine::Get().scenes.LoadScene(buildIndex);
-}
+void PauseScript::LoadThroughLoader(int buildIndex) { LoadingManager::LoadThrough(LoadingScreen, buildIndex); }
 
 void PauseScript::Next_half() {
   change_flages();

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdCalls.h"
 #include "game/audio/Sound_Manager.h"
+#include "game/loading/LoadingManager.h"
 #include "game/career/ClothChange.h"
 #include "game/penalty/GKHorizontalFlyDebug.h"
 #include "game/penalty/Operations.h"
@@ -296,10 +297,7 @@ void PaneltyGamePlay::ResumeGame() {
   adcalls::HideRectBanner();
 }
 
-void PaneltyGamePlay::LoadScene(int index) {
-  if (LoadingScreen) LoadingScreen->SetActive(true);
-  eng::Engine::Get().scenes.LoadScene(index);
-}
+void PaneltyGamePlay::LoadScene(int index) { LoadingManager::LoadThrough(LoadingScreen, index); }
 
 void PaneltyGamePlay::RestartGame() { LoadScene(3); }
 

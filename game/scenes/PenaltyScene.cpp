@@ -34,6 +34,7 @@
 #include "game/bot/PenaltyBot.h"
 #include "game/career/ClothChange.h"
 #include "game/loading/LevelHandler.h"
+#include "game/loading/LoadingManager.h"
 #include "game/penalty/AutoResetAfterShootFinish.h"
 #include "game/penalty/BallTarget.h"
 #include "game/penalty/CameraManager.h"
@@ -58,9 +59,11 @@
 #include "game/penalty/SmoothLookAt.h"
 #include "game/penalty/SwitchCamera.h"
 #include "game/penalty/Wall.h"
+#include "game/scenes/LoadingScreens.h"
 #include "game/scenes/PenaltySceneData.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StadiumKit.h"
+#include "game/scenes/TutorialScreens.h"
 #include "game/scenes/UiKit.h"
 #include "game/state/Economy.h"
 #include "game/state/GameValues.h"
@@ -612,10 +615,9 @@ void BuildPenaltyScene() {
   over->gameObject->AddComponent<ShowBannerRectangle>();
   over->gameObject->SetActive(false);
 
-  // The loading screen shown when leaving.
-  ui::Panel* loading = ui::Panel::Create(root, "LoadingScreen", Color::Rgb8(10, 20, 30));
-  uikit::Label(&loading->gameObject->transform, "Text", "LOADING...", 64, {0.5f, 0.5f}, {0, 0}, {800, 100});
-  loading->gameObject->SetActive(false);
+  // The lessons of a first shoot-out, over the play screen; the general loader for leaving.
+  BuildPenaltyTutorial(root);
+  eng::GameObject* loading = BuildLoadingOverlay(root)->gameObject;
 
   pg->_GKHFD = gkhfd;
   pg->_switchCamera = sw;
@@ -623,10 +625,10 @@ void BuildPenaltyScene() {
   pg->PauseScreen = pause->gameObject;
   pg->GameOverScreen = over->gameObject;
   pg->SwitchEffect = switchFx->gameObject;
-  pg->LoadingScreen = loading->gameObject;
+  pg->LoadingScreen = loading;
   pg->PlayScreen = {bar, pauseBtn->gameObject, keeperPanel, aiPanel};
   levelMap->NextBtoon = pg->NextButton;
-  levelMap->LoadingScreen = loading->gameObject;
+  levelMap->LoadingScreen = loading;
 
   // Kicking with the keys or a controller: a ring in the goal to aim with.
   {

@@ -85,7 +85,7 @@ TEST_F(LevelMap, TheSavedLevelsLayoutShowsAndItsObstaclesMove) {
   eng::bindings::Call("LevelHandler.Next");
   EXPECT_EQ(game::GameValues::PeneltyLevel, 5);
   EXPECT_TRUE(game::GameValues::PeneltyNext);
-  Frames(2);
+  TapThroughLoader();
   EXPECT_EQ(engine.scenes.active().buildIndex, 1);
 }
 

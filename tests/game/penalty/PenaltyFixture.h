@@ -12,9 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiQuery.h"
+#include "game/loading/LoadingManager.h"
 #include "game/GameMain.h"
 #include "game/penalty/BallTarget.h"
 #include "game/penalty/CameraManager.h"
@@ -74,6 +77,23 @@ class PenaltyFixture : public ::testing::Test {
       engine.Frame(kDt);
     }
     return done();
+  }
+  // Leaving goes through the general loader: once it is ready, tap it as a player does.
+  void TapThroughLoader() {
+    ASSERT_TRUE(FramesUntil(
+        [] {
+          auto* lm = eng::FindObjectOfType<game::LoadingManager>();
+          return lm && lm->_progress >= 1;
+        },
+        600));
+    eng::ui::WidgetHit hit = eng::ui::QueryWidget("Canvas/LoadingScreen/TapToContinue");
+    ASSERT_TRUE(hit.found && hit.visible) << hit.reason;
+    auto& in = engine.GetModule<eng::Input>();
+    in.SetMousePosition(hit.centre);
+    in.SetMouseButton(0, true);
+    Frames(1);
+    in.SetMouseButton(0, false);
+    Frames(2);
   }
   eng::Rigidbody* Ball() { return ai->_ball; }
   eng::Vec3 BallPos() { return ai->transform->position(); }

@@ -159,7 +159,7 @@ TEST_F(ShootoutFlow, PauseStopsTheClockAndLeavingRestoresIt) {
   EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime, 0.008f);
   EXPECT_FLOAT_EQ(eng::Time::maximumDeltaTime, 0.2f);
   pg->BackToMain();
-  Frames(2);
+  TapThroughLoader();
   EXPECT_EQ(engine.scenes.active().buildIndex, 1);
   EXPECT_EQ(eng::Time::timeScale, 1);
   EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime, 0.02f);
