@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -65,10 +64,13 @@ AdOverlay* AdOverlay::Open(FullScreenSpec spec) {
     o->skip_ = ui::Button::Create(rt, "Skip", "SKIP");
     ui::RectTransform::Of(o->skip_->gameObject)->SetRect({1, 0}, {-200, 90}, {300, 100});
     o->skip_->onClick.AddListener([o] { o->Skip(); });
+    o->skip_->cancel = true;  // Escape or controller B skips
   }
   o->close_ = ui::Button::Create(rt, "Close", "CLOSE  X");
   ui::RectTransform::Of(o->close_->gameObject)->SetRect({1, 1}, {-200, -80}, {320, 100});
   o->close_->onClick.AddListener([o] { o->Close(); });
+  o->close_->cancel = true;       // Escape or controller B closes once it shows
+  o->close_->preferFocus = true;  // Return, Space or controller A press it
   o->close_->gameObject->SetActive(false);
   log::Info("ads: showing network {} {} '{}'", o->spec_.network, o->spec_.kind, o->spec_.unit);
   return o;
@@ -105,10 +107,6 @@ void AdOverlay::Update() {
       close_->gameObject->SetActive(true);
     }
     countdown_->text = canClose_ ? "" : fmt::format("Close in {}", int(std::ceil(left)));
-  }
-  if (Input::GetKeyDown("Escape")) {
-    if (canClose_) Close();
-    else Skip();
   }
 }
 

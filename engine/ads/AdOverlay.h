@@ -5,8 +5,9 @@
 //   - a rewarded video plays for its length with a progress bar; Skip leaves
 //     at once without the reward; at the end the reward is told and Close shows.
 // Counts real time, so a paused game does not hold it. The backdrop catches
-// every press, so nothing under the ad can be clicked. Escape (the back key)
-// closes it once Close shows and skips a video before its end.
+// every press, so nothing under the ad can be clicked or reached by the keys.
+// Keys and controller: Escape or B presses Skip, or Close once it shows;
+// Return, Space or A press Close once it has the focus.
 // Buttons: "AdOverlay/Close", "AdOverlay/Skip".
 #include "engine/ads/SimulatedAds.h"
 #include "engine/core/Component.h"

@@ -34,6 +34,11 @@ void ShowAppOpenAd() {
   if (AdManager* m = AdManager::Instance()) m->ShowAppOpenAd();
 }
 
+bool PointerOnAd() {
+  AdManager* m = AdManager::Instance();
+  return m && m->PointerOnAd();
+}
+
 void PassConsent(bool accepted) { eng::ads::b::SetMetaData("gdpr", "consent", accepted ? "true" : "false"); }
 
 void OpenLink(const std::string& which) {

@@ -20,6 +20,8 @@ void HideBanner();
 void ShowRectBanner();
 void HideRectBanner();
 void ShowAppOpenAd();
+// True while a full-screen ad takes the pointer (and for the press that closed it).
+bool PointerOnAd();
 // The player's answer on the consent panel.
 void PassConsent(bool accepted);
 // "rate", "more" or "privacy": the store page, the developer's page, the privacy policy.

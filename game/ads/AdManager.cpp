@@ -10,6 +10,7 @@
 #include "engine/core/Bindings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -133,6 +134,9 @@ void AdManager::Start() {
 void AdManager::Update() {
   adWrapper->Tidy();
   retired_.clear();
+  bool pressed = eng::Input::GetMouseButtonDown(0);
+  for (int i = 0; i < eng::Input::touchCount(); ++i) pressed |= eng::Input::GetTouch(i).phase == eng::TouchPhase::Began;
+  if (pressed) pressBeganOnAd_ = !adOnScreen.empty();
 }
 
 void AdManager::OnDestroy() {

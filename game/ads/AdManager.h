@@ -78,6 +78,10 @@ class AdManager : public eng::Component,
 
   static AdManager* Instance();
 
+  // True while a full-screen ad is up, and for the rest of a press that began
+  // on one: the screens under an ad must not take the tap that closed it.
+  bool PointerOnAd() const { return !adOnScreen.empty() || pressBeganOnAd_; }
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -136,6 +140,7 @@ class AdManager : public eng::Component,
   eng::Routine ReloadPlacement(std::string placementId, bool* pending);
   std::vector<std::unique_ptr<eng::ads::a::RewardedAd>> retired_;
   int appStateSub_ = 0;
+  bool pressBeganOnAd_ = false;
   bool started_ = false;
 };
 

@@ -3,6 +3,7 @@
 // advertising boards and the interface shapes.
 #include "game/assets/Textures.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -185,6 +186,37 @@ eng::Image MakeAdBoards() {
   return cv.Take();
 }
 
+// House ads: a card for each of three other games of ours.
+eng::Image MakeHouseAd(int i) {
+  const int w = 512, h = 192;
+  struct Game {
+    const char* title;
+    const char* line;
+    Color bg, fg;
+  };
+  const Game games[kHouseAds] = {
+      {"PENALTY KINGS", "Every shot counts", Color::Rgb8(120, 20, 140), Color::Rgb8(255, 215, 60)},
+      {"STREET CUP", "Five a side, no rules", Color::Rgb8(20, 110, 190), Color::White()},
+      {"KEEPER HERO", "Save them all", Color::Rgb8(20, 130, 70), Color::Rgb8(240, 250, 240)},
+  };
+  const Game& g = games[std::clamp(i, 0, kHouseAds - 1)];
+  Canvas cv(w, h, Color(1, 1, 1, 0));
+  cv.RoundRect(2, 2, float(w) - 2, float(h) - 2, 26, g.bg);
+  cv.RoundRect(2, float(h) - 52, float(w) - 2, float(h) - 2, 26, art::Shade(g.bg, 0.7f));
+  // A ball on the left, the title and the line beside it, and the call to play.
+  cv.Circle(84, 82, 56, Color::White());
+  cv.Star(84, 82, 22, 5, Color::Rgb8(30, 30, 34), 0, 0.5f);
+  float th = 52;  // the title shrinks to fit beside the ball
+  while (th > 20 && Canvas::TextWidth(g.title, th, 0.2f) > float(w) - 184) th -= 2;
+  cv.Text(g.title, 160, 60 - th * 0.5f, th, g.fg, 0.2f);
+  float lh = 30;
+  while (lh > 14 && Canvas::TextWidth(g.line, lh, 0.14f) > float(w) - 190) lh -= 2;
+  cv.Text(g.line, 162, 111 - lh * 0.5f, lh, Color(1, 1, 1, 0.85f), 0.14f);
+  cv.Text("PLAY FREE", float(w) - 40 - Canvas::TextWidth("PLAY FREE", 30, 0.2f), float(h) - 42, 30, g.fg, 0.2f);
+  cv.Text("AD", 18, float(h) - 42, 28, Color(1, 1, 1, 0.7f), 0.2f);
+  return cv.Take();
+}
+
 eng::Image MakeUiCircle() {
   Canvas cv(128, 128, Color(1, 1, 1, 0));
   cv.Circle(64, 64, 62, Color::White());
@@ -248,6 +280,7 @@ eng::Image MakeArtImage(const std::string& path) {
   if (Indexed(path, "Numbers/", i) && i >= 1 && i <= kShirtNumberMax) return MakeNumberImage(i);
   if (Indexed(path, "Flags/", i) && i >= 0 && i < kTeamCount) return MakeFlagImage(i);
   if (path == "Textures/adboards") return MakeAdBoards();
+  if (Indexed(path, "HouseAds/", i) && i >= 0 && i < kHouseAds) return MakeHouseAd(i);
   if (path == "Textures/net") return MakeNet();
   if (path == "Textures/crowd") return MakeCrowd();
   if (path == "Textures/sky") return MakeSky();

@@ -25,6 +25,7 @@ struct ArtTextureFamily {
 inline constexpr int kGrassLooks = 5;       // straight stripes, chequerboard, circles, plain, diagonal
 inline constexpr int kBallLooks = 10;
 inline constexpr int kShirtNumberMax = 23;  // "Numbers/1" .. "Numbers/23"
+inline constexpr int kHouseAds = 3;         // our other games, shown by the menu's house ad
 
 inline constexpr ArtTextureFamily kArtTextures[] = {
     {"Textures/grass_", kGrassLooks, 0, 512, 512},
@@ -42,6 +43,7 @@ inline constexpr ArtTextureFamily kArtTextures[] = {
     {"Numbers/", kShirtNumberMax, 1, 128, 128},
     {"Flags/", kTeamCount, 0, 256, 160},
     {"Textures/adboards", 0, 0, 1024, 512},
+    {"HouseAds/", kHouseAds, 0, 512, 192},
     {"Textures/net", 0, 0, 128, 128},
     {"Textures/crowd", 0, 0, 512, 128},
     {"Textures/sky", 0, 0, 256, 256},

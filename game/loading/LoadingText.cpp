@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "game/ads/AdCalls.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ std::string PercentText(float fill) {
 }
 
 bool PrimaryPointerReleased() {
+  if (adcalls::PointerOnAd()) return false;  // the tap belongs to the ad over the loader
   if (eng::Input::GetMouseButtonUp(0)) return true;
   for (int i = 0; i < eng::Input::touchCount(); ++i) {
     eng::Touch t = eng::Input::GetTouch(i);

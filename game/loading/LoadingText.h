@@ -6,7 +6,8 @@
 namespace game {
 
 std::string PercentText(float fill);
-// Reads the primary pointer's release this frame: the mouse button or the first touch.
+// Reads the primary pointer's release this frame: the mouse button or the first
+// touch; never a press that began on a full-screen ad.
 bool PrimaryPointerReleased();
 
 }  // namespace game

@@ -10,7 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ads/NativeAd.h"
+#include "game/ads/OpenURL.h"
+#include "game/ads/ShareManager.h"
 #include "game/assets/MenuArt.h"
+#include "game/assets/Textures.h"
 #include "game/assets/Teams.h"
 #include "game/audio/Sound_Manager.h"
 #include "game/frontend/MainManager.h"
@@ -100,6 +104,31 @@ void TopBar(Transform* root, MainManager* m) {
          Style::Accent);
 }
 
+// Sharing, mail, two of our other games and a house ad for them, under the links.
+static void Outreach(Transform* S) {
+  auto* share = S->gameObject->AddComponent<ShareManager>();
+  share->EmailAddress = "support@soccer.example";
+  share->EmailSubject = "VARNOLT 2021 feedback";
+  share->EmailBody = "Hello, I play VARNOLT 2021 and...";
+  auto* promo = S->gameObject->AddComponent<OpenURL>();
+  promo->RateLinkGame1Android = "https://soccer.example/store/penalty-kings";
+  promo->RateLinkGame2Android = "https://soccer.example/store/street-cup";
+  const std::pair<const char*, const char*> row[] = {
+      {"Share", "SHARE"}, {"Mail", "MAIL US"}, {"Game1", "PENALTY KINGS"}, {"Game2", "STREET CUP"}};
+  const char* ops[] = {"ShareManager.ShareApp", "ShareManager.SendMail", "OpenURL.UrlGame1", "OpenURL.UrlGame2"};
+  for (int i = 0; i < 4; ++i)
+    Button(S, row[i].first, row[i].second, ops[i], {}, C, {-450 + float(i) * 330, -470}, {300, 70}, Style::Plain);
+  ui::Image* house = Picture(S, "HouseAd", "HouseAds/0", C, {-790, -410}, {336, 126});
+  auto* ad = house->gameObject->AddComponent<NativeAd>();
+  for (int i = 0; i < kHouseAds; ++i) ad->Ad.push_back("HouseAds/" + std::to_string(i));
+  house->raycastTarget = true;  // a tap lands on it (and does nothing more than click)
+  auto* tap = house->gameObject->AddComponent<ui::Button>();
+  tap->onClickOperation = "NativeAd.PromotionLink";
+  tap->onClick.AddListener([] {
+    if (Sound_Manager* s = Sound_Manager::instance.get()) s->PlayClickSound();
+  });
+}
+
 void MainScreen(Transform* root, MainManager* m) {
   GameObject* s = Screen(root, "MainMenuScreen", true);
   m->MainMenuScreen = s;
@@ -123,6 +152,7 @@ void MainScreen(Transform* root, MainManager* m) {
     Button(S, links[i].first, links[i].second, linkOps[i], {}, C, {-450 + float(i) * 330, -360}, {300, 80},
            Style::Plain);
   Button(S, "Exit", "EXIT", "MainManager.Exit", {}, C, {540, -360}, {260, 80}, Style::Danger);
+  Outreach(S);
 }
 
 void ModeScreen(Transform* root, MainManager* m) {

@@ -176,6 +176,39 @@ TEST_F(AdsTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
   }
 }
 
+TEST_F(AdsTest, KeysSkipAVideoAndCloseAnAd) {
+  auto& input = engine.GetModule<eng::Input>();
+  auto tap = [&](const char* key) {
+    input.SetKey(key, true);
+    Seconds(1 / 60.f);
+    input.SetKey(key, false);
+    Seconds(1 / 60.f);
+  };
+  RewardedAd video("r");
+  int rewards = 0, closed = 0;
+  video.OnUserEarnedReward.Subscribe([&] { ++rewards; });
+  video.OnAdClosed.Subscribe([&] { ++closed; });
+  video.LoadAd({});
+  Seconds(0.5f);
+  video.Show();
+  Seconds(1);
+  tap("Escape");
+  EXPECT_FALSE(sim->fullScreenShowing()) << "Escape skips the video";
+  EXPECT_EQ(rewards, 0);
+  EXPECT_EQ(closed, 1);
+
+  InterstitialAd ad("i");
+  ad.LoadAd({});
+  Seconds(0.5f);
+  ad.Show();
+  Seconds(1);
+  tap("Return");
+  EXPECT_TRUE(sim->fullScreenShowing()) << "nothing to press before Close shows";
+  Seconds(2.5f);
+  tap("Return");
+  EXPECT_FALSE(sim->fullScreenShowing()) << "Return presses Close";
+}
+
 struct BListener : b::InitializationListener, b::LoadListener, b::ShowListener {
   int inits = 0, initFails = 0, loads = 0, loadFails = 0, showFails = 0, starts = 0;
   std::vector<b::ShowCompletionState> completions;

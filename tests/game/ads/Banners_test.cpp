@@ -3,7 +3,10 @@
 // the next frame.
 #include "tests/game/ads/AdsFixture.h"
 
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/RectTransform.h"
+#include "game/loading/LoadingText.h"
 
 namespace adstest {
 namespace {
@@ -109,6 +112,37 @@ TEST_F(AdsFixture, RequestWhileAnAdIsOnScreenKeepsItsTurn) {
   m->ShowSequence(0);
   Seconds(0.2f);
   EXPECT_EQ(OnScreen(), "B video");
+}
+
+TEST_F(AdsFixture, TapThatClosesAnAdIsNotALoadersTap) {
+  struct Loader : eng::Component {
+    int taps = 0;
+    void Update() override { taps += game::PrimaryPointerReleased(); }
+  };
+  AdManager* m = Start([](AdManager* m) { m->adSequences[1].skipFirst = false; });
+  engine.BeginBuild();
+  auto* loader = eng::GameObject::Create("Loader")->AddComponent<Loader>();
+  engine.EndBuild();
+  auto& input = engine.GetModule<eng::Input>();
+  auto click = [&](eng::Vec2 p) {
+    input.SetMousePosition(p);
+    input.SetMouseButton(0, true);
+    Seconds(1 / 60.f);
+    input.SetMouseButton(0, false);
+    Seconds(1 / 60.f);
+  };
+  Seconds(0.5f);
+  m->ShowSequence(1);  // the watch-video offer's video
+  Seconds(5.5f);
+  ASSERT_TRUE(sim->overlay() && sim->overlay()->canClose());
+  auto* close = eng::GameObject::Find("AdOverlay/Close");
+  ASSERT_NE(close, nullptr);
+  eng::ui::Rect r = eng::ui::RectTransform::Of(close)->ScreenRect();
+  click(r.centre());
+  EXPECT_FALSE(sim->fullScreenShowing()) << "the click closed the ad";
+  EXPECT_EQ(loader->taps, 0) << "and did not go on with the loader under it";
+  click({640, 360});
+  EXPECT_EQ(loader->taps, 1);
 }
 
 }  // namespace

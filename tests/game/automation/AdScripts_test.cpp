@@ -2,6 +2,8 @@
 // paid once for a video watched to its end and not at all for a skipped one,
 // an interstitial over the match's pause window that the player closes, and
 // network B standing in when network A never fills.
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "ScriptRun.h"
@@ -165,6 +167,30 @@ TEST_F(AdScripts, MatchHidesTheMenusBanner) {
                        "expect /SimulatedAds/banners == []\n",
                    5);
   EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(AdScripts, MenuLinksShareAndHouseAd) {
+  const std::string cache = (dir / "cache").string();
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);  // the share picture goes to the test's own folder
+  Outcome r = Play(std::string(kFirstStartToMenu) +
+                       "click Canvas/MainMenuScreen/RateUs\n"
+                       "click Canvas/MainMenuScreen/Mail\n"
+                       "click Canvas/MainMenuScreen/Game2\n"
+                       "click Canvas/MainMenuScreen/HouseAd\n"
+                       "click Canvas/MainMenuScreen/Share\n"
+                       "wait 0.2\n"
+                       "state\n",
+                   6);
+  unsetenv("XDG_CACHE_HOME");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_GT(std::filesystem::file_size(dir / "cache" / "soccer" / "sharedimg.png"), 1000u);
+  std::string log;
+  for (auto& line : r.last["log"]) log += line.get<std::string>() + "\n";
+  for (const char* want : {"link recorded (headless): https://soccer.example/store/rate",
+                           "link recorded (headless): mailto:support@soccer.example?subject=VARNOLT%202021%20feedback&body=",
+                           "link recorded (headless): https://soccer.example/store/street-cup",
+                           "Share Message: If you like our game"})
+    EXPECT_NE(log.find(want), std::string::npos) << want << "\n" << log;
 }
 
 }  // namespace
