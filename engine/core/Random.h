@@ -16,4 +16,10 @@ int Range(int min, int max);
 float Value();
 uint32_t NextU32();
 
+// As Range(int, int), from a second stream seeded with the first, for choices
+// that only change what is shown (which house-ad picture a menu shows):
+// drawing them never shifts the game's own draws, so a seeded run plays the
+// same whatever pictures its screens picked.
+int ShownRange(int min, int max);
+
 }  // namespace eng::Random

@@ -12,7 +12,7 @@ void NativeAd::Awake() { eng::bindings::Bind("NativeAd.PromotionLink", [this] { 
 void NativeAd::OnEnable() {
   MaxAdvertisement = int(Ad.size());
   if (MaxAdvertisement == 0) return;
-  number = eng::Random::Range(0, MaxAdvertisement);
+  number = eng::Random::ShownRange(0, MaxAdvertisement);
   if (auto* img = GetComponent<eng::ui::Image>()) img->SetPicture(Ad[size_t(number)]);
 }
 

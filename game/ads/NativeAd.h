@@ -1,7 +1,8 @@
 #pragma once
 // NativeAd: a house-ad picture for one of our own games. Each time it is
-// enabled it shows one of its pictures, drawn at random (the engine's seeded
-// generator). A tap on it does nothing more ("NativeAd.PromotionLink").
+// enabled it shows one of its pictures, drawn at random from the seeded stream
+// of choices that only change what is shown, so the picture never shifts the
+// game's own draws. A tap on it does nothing more ("NativeAd.PromotionLink").
 // Needs a ui::Image on its object.
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 // Game time versus real time: time scale, the fixed physics step, timed calls and routines.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Notification.h"
@@ -165,6 +167,21 @@ TEST(RandomTest, RangesAndDeterminism) {
   float a = Random::Value();
   Random::InitState(7);
   EXPECT_EQ(Random::Value(), a);
+}
+
+TEST(RandomTest, ShownChoicesNeverShiftTheGamesDraws) {
+  Random::InitState(9);
+  std::vector<uint32_t> plain, mixed;
+  for (int i = 0; i < 8; ++i) plain.push_back(Random::NextU32());
+  Random::InitState(9);
+  std::vector<int> shown;
+  for (int i = 0; i < 8; ++i) {
+    shown.push_back(Random::ShownRange(0, 1000));
+    mixed.push_back(Random::NextU32());
+  }
+  EXPECT_EQ(mixed, plain);
+  Random::InitState(9);
+  for (int v : shown) EXPECT_EQ(Random::ShownRange(0, 1000), v) << "seeded like the game's stream";
 }
 
 }  // namespace
