@@ -145,7 +145,10 @@ void TournamentMatchContent(Transform* s, MainManager* m) {
   tm->MatchPanel = match;
   tm->ChampionPanel = champion;
   tm->ChampionText = who;
-  m->RefreshTournamentMatchScreen = [tm] { tm->OpenTournamentMatchScreen(); };
+  m->RefreshTournamentMatchScreen = [tm, m] {
+    tm->OpenTournamentMatchScreen();
+    if (TournamentManager::IsChampion() && m->ScreenHeading) m->ScreenHeading->text = "CHAMPIONS";
+  };
   m->LaunchTournament = [tm] { tm->StartNewTournament(); };
 }
 

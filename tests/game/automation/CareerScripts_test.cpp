@@ -99,6 +99,7 @@ TEST_F(CareerScripts, TheBotWinsTheGroupTheTableFillsAndTheChampionIsCrowned) {
                        "click Canvas/TournamentScreen/Groups/Start\n"
                        "expect /TournamentManager/ChampionScreen == true\n"
                        "expect /TournamentManager/MatchScreen == false\n"
+                       "expect /MainManager/heading == \"CHAMPIONS\"\n"
                        "click Canvas/TournamentMatchScreen/Match/Champion/NewTournament\n"
                        "expect /TournamentManager/TournamentStage == 0\n"
                        "expect /TournamentManager/champion == false\n"
