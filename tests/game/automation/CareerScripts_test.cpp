@@ -246,6 +246,9 @@ TEST_F(CareerScripts, ADamagedStoreOpensEveryCareerScreen) {
                        "click Canvas/PlayModeScreen/ChallengesCard/Go\n"
                        "expect /ChallangeMode/challenges/0/open == true\n"
                        "expect /ChallangeMode/challenges/3/open == false\n"
+                       "call MainManager.SelectChallange 3\n"  // a locked challenge is not chosen by name either
+                       "call MainManager.SelectChallange 12\n"
+                       "expect /GameValues/isChallangeMode == false\n"
                        "click Canvas/ChallangeScreen/Back\n"
                        "click Canvas/PlayModeScreen/Back\n"
                        "click Canvas/MainMenuScreen/Shop\n"
