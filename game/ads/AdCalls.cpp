@@ -39,6 +39,11 @@ bool PointerOnAd() {
   return m && m->PointerOnAd();
 }
 
+bool AdOnScreen() {
+  AdManager* m = AdManager::Instance();
+  return m && !m->adOnScreen.empty();
+}
+
 void PassConsent(bool accepted) { eng::ads::b::SetMetaData("gdpr", "consent", accepted ? "true" : "false"); }
 
 void OpenLink(const std::string& which) {

@@ -22,6 +22,8 @@ void HideRectBanner();
 void ShowAppOpenAd();
 // True while a full-screen ad takes the pointer (and for the press that closed it).
 bool PointerOnAd();
+// True while a full-screen ad is up: the screens under it leave the keys alone.
+bool AdOnScreen();
 // The player's answer on the consent panel.
 void PassConsent(bool accepted);
 // "rate", "more" or "privacy": the store page, the developer's page, the privacy policy.

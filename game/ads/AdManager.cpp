@@ -473,6 +473,9 @@ void AdManager::BindOperations() {
   bind::Bind("AdManager.ShowAdsForTimeCheck", [this] {
     eng::log::Info("ShowAdsForTimeCheck: {}", ShowAdsForTimeCheck());
   }, this);
+  bind::Bind("AdManager.IsAppOpenAdAvailable", [this] {
+    eng::log::Info("IsAppOpenAdAvailable: {}", IsAppOpenAdAvailable());
+  }, this);
   bind::Bind("AdManager.showAdNetwork", [this, netArg](const bind::Args& a) { showAdNetwork(netArg(a, 0)); }, this);
   bind::Bind("AdManager.ShowFailover",
              [this, netArg](const bind::Args& a) { ShowFailover(netArg(a, 0), netArg(a, 1)); }, this);
@@ -486,6 +489,9 @@ void AdManager::BindOperations() {
       {"HideAdmobBannerRectangle", &AdManager::HideAdmobBannerRectangle},
       {"ShowAppOpenAd", &AdManager::ShowAppOpenAd},
       {"RequestRewardBasedVideo", &AdManager::RequestRewardBasedVideo},
+      {"LoadAppOpenAd", &AdManager::LoadAppOpenAd},
+      {"initialize", &AdManager::initialize},
+      {"InitUnityAds", &AdManager::InitUnityAds},
   };
   for (auto& [name, fn] : plain) bind::Bind(std::string("AdManager.") + name, [this, fn = fn] { (this->*fn)(); }, this);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/loading/Popup.h"
 #include "game/state/Economy.h"
 #include "game/state/GameValues.h"
 #include "game/state/PrefKeys.h"
@@ -28,6 +29,7 @@ void OnRewardedComplete::GiveReward() {
   const std::string text = "You have been rewarded 100 xp points.";
   eng::log::Info("{}", text);
   Rewarded.Raise(text);
+  if (Popup* p = Popup::instance.get()) p->ShowDefaultPopup(text, true, false);
   PlayerPrefs::SetInt(keys::kFreeCash, 0);
   PlayerPrefs::SetInt(keys::kTotalEarning, PlayerPrefs::GetInt(keys::kTotalEarning, 0) + economy::kFreeCash);
   PlayerPrefs::Save();

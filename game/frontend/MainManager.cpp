@@ -195,7 +195,7 @@ void MainManager::Start() {
 
 void MainManager::Update() {
   // The back key steps back through the screens; at the main menu itself the exit guard takes it.
-  if ((eng::Input::GetKeyDown("Escape") || eng::Input::GetKeyDown("AC Back")) && Back())
+  if ((eng::Input::GetKeyDown("Escape") || eng::Input::GetKeyDown("AC Back")) && !adcalls::AdOnScreen() && Back())
     PressAgainToExit::BackKeyTaken();
   UpdateUIElements();
   UpdateGameStats();

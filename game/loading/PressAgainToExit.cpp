@@ -7,11 +7,15 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "game/ads/AdCalls.h"
 
 namespace game {
 
 namespace {
-bool BackPressed() { return eng::Input::GetKeyDown("Escape") || eng::Input::GetKeyDown("AC Back"); }
+// The back key, unless a full-screen ad is up (its countdown is not the menu's to cut short).
+bool BackPressed() {
+  return (eng::Input::GetKeyDown("Escape") || eng::Input::GetKeyDown("AC Back")) && !adcalls::AdOnScreen();
+}
 }  // namespace
 
 void PressAgainToExit::BackKeyTaken() { takenFrame_ = eng::Time::frameCount; }

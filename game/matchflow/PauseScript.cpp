@@ -65,6 +65,7 @@ void PauseScript::Update() {
   // The pause control (the on-screen button, P, controller Start) and Q open
   // the window and close it again; Escape or controller B opens it when no
   // button on screen takes them (in the window, Escape is its Resume button).
+  if (adcalls::AdOnScreen()) return;  // the keys belong to the ad over the window
   bool toggle = eng::VirtualControls::GetButtonUp("pause") || eng::Input::GetKeyDown("Q");
   if (pauseWindow->activeSelf()) {
     if (toggle) Resume();

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/VirtualControls.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdCalls.h"
 #include "game/penalty/PaneltyGamePlay.h"
 #include "game/penalty/Shoot.h"
 
@@ -15,7 +16,7 @@ namespace game {
 void KeyAim::Update() {
   PaneltyGamePlay* pg = PaneltyGamePlay::instance;
   Shoot* s = Shoot::share;
-  if (!pg || !s) return;
+  if (!pg || !s || adcalls::AdOnScreen()) return;  // the keys belong to an ad on screen
   if (eng::VirtualControls::GetButtonDown("pause") && !pg->isGameOver) {
     if (eng::Time::timeScale == 0) pg->ResumeGame();
     else pg->PauseGame();

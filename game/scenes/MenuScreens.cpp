@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/NativeAd.h"
+#include "game/ads/OnRewardedComplete.h"
 #include "game/ads/OpenURL.h"
 #include "game/ads/ShareManager.h"
 #include "game/assets/MenuArt.h"
@@ -110,6 +111,7 @@ static void Outreach(Transform* S) {
   share->EmailAddress = "support@soccer.example";
   share->EmailSubject = "VARNOLT 2021 feedback";
   share->EmailBody = "Hello, I play VARNOLT 2021 and...";
+  S->gameObject->AddComponent<OnRewardedComplete>();  // a pending free-coins reward, paid on request
   auto* promo = S->gameObject->AddComponent<OpenURL>();
   promo->RateLinkGame1Android = "https://soccer.example/store/penalty-kings";
   promo->RateLinkGame2Android = "https://soccer.example/store/street-cup";

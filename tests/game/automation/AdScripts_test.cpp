@@ -36,6 +36,9 @@ const char* const kFirstStartToMenu =
     "until /scene/name == \"mainmenu\" 12\n"
     "wait 0.2\n"
     "expect /SimulatedAds/showing/kind == \"app-open ad\"\n"
+    "key Escape\n"  // the back key twice under the ad: neither the menu's nor the exit guard's
+    "key Escape\n"
+    "expect /SimulatedAds/showing/kind == \"app-open ad\"\n"
     "wait 2\n"
     "click AdOverlay/Close\n"
     "wait 0.2\n"
@@ -98,6 +101,11 @@ TEST_F(AdScripts, PauseInAMatchShowsAnInterstitialThePlayerCloses) {
                        "expect /SimulatedAds/showing/kind == \"interstitial\"\n"
                        "expect /time/timeScale == 0\n"
                        "click Canvas/PauseWindow/Resume\n"  // covered by the ad: the press lands on the ad
+                       "key Q\n"                            // and the keys do not resume under it
+                       "expect /time/timeScale == 0\n"
+                       "key Escape\n"
+                       "expect /time/timeScale == 0\n"
+                       "expect /SimulatedAds/showing/kind == \"interstitial\"\n"
                        "wait 3\n"
                        "click AdOverlay/Close\n"
                        "wait 0.3\n"
@@ -169,7 +177,7 @@ TEST_F(AdScripts, MatchHidesTheMenusBanner) {
   EXPECT_EQ(r.code, 0) << r.err;
 }
 
-TEST_F(AdScripts, MenuLinksShareAndHouseAd) {
+TEST_F(AdScripts, MenuLinksShareHouseAdAndFreeCoins) {
   const std::string cache = (dir / "cache").string();
   setenv("XDG_CACHE_HOME", cache.c_str(), 1);  // the share picture goes to the test's own folder
   Outcome r = Play(std::string(kFirstStartToMenu) +
@@ -179,6 +187,14 @@ TEST_F(AdScripts, MenuLinksShareAndHouseAd) {
                        "click Canvas/MainMenuScreen/HouseAd\n"
                        "click Canvas/MainMenuScreen/Share\n"
                        "wait 0.2\n"
+                       // A pending free-coins reward: told in the default popup, paid once.
+                       "pref set FreeCash int 1\n"
+                       "call OnRewardedComplete.GiveReward\n"
+                       "call OnRewardedComplete.GiveReward\n"
+                       "expect /Popup/open contains \"DefaultPopup\"\n"
+                       "expect /Popup/body == \"You have been rewarded 100 xp points.\"\n"
+                       "expect /prefs/FreeCash == 0\n"
+                       "expect /prefs/TotalEarning == 100\n"
                        "state\n",
                    6);
   unsetenv("XDG_CACHE_HOME");
