@@ -16,11 +16,38 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
     : name_(std::move(name)), channels_(channels == 2 ? 2 : 1), samples_(std::move(samples)) {
   if (channels != 1 && channels != 2) log::Error("audio clip '{}': {} channels, treated as mono", name_, channels);
   samples_.resize(samples_.size() - samples_.size() % size_t(channels_));
+  frames_ = samples_.size() / size_t(channels_);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels, size_t frames,
+                                               std::function<AudioClip()> make) {
+  auto clip = std::make_shared<AudioClip>(std::move(name), channels, std::vector<float>{});
+  clip->frames_ = frames;
+  clip->pending_ = std::move(make);
+  if (!clip->pending_) clip->samples_.assign(frames * size_t(clip->channels_), 0.0f);
+  return clip;
+}
+
+void AudioClip::Make() const {
+  auto make = std::move(pending_);
+  pending_ = nullptr;
+  AudioClip made = make();
+  if (made.channels_ != channels_ || made.frames_ != frames_)
+    log::Error("audio clip '{}': made {} channel(s) x {} frames, declared {} x {}; fitted to the declared shape",
+               name_, made.channels_, made.frames_, channels_, frames_);
+  if (made.channels_ == channels_) {
+    samples_ = std::move(made.samples_);
+  } else {
+    samples_.clear();
+    for (size_t f = 0; f < made.frames_; ++f)
+      for (int c = 0; c < channels_; ++c) samples_.push_back(made.Sample(f, c));
+  }
+  samples_.resize(frames_ * size_t(channels_), 0.0f);
 }
 
 float AudioClip::Peak() const {
   float p = 0;
-  for (float v : samples_) p = std::max(p, std::fabs(v));
+  for (float v : data()) p = std::max(p, std::fabs(v));
   return p;
 }
 
@@ -60,7 +87,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& path) {
 }
 
 bool AudioClip::WriteWav(const std::string& path) const {
-  if (!wav::Write16(path, samples_.data(), frames(), channels_, kSampleRate)) {
+  if (!wav::Write16(path, data().data(), frames(), channels_, kSampleRate)) {
     log::Error("audio: cannot write WAV '{}'", path);
     return false;
   }
@@ -75,7 +102,13 @@ namespace audio {
 namespace {
 struct Registry {
   std::recursive_mutex mutex;  // a maker may load other clips
-  std::map<std::string, ClipMaker> makers;
+  struct Maker {
+    ClipMaker make;
+    int channels = 0;  // 0: shape unknown, made on load
+    size_t frames = 0;
+  };
+  std::map<std::string, Maker> makers;
+  bool madeOnLoad = false;
   std::map<std::string, std::string> aliases;
   std::map<std::string, std::shared_ptr<AudioClip>> cache;
   std::set<std::string> reportedMissing;
@@ -93,9 +126,11 @@ std::string FilePath(const std::string& path) {
 }
 }  // namespace
 
-void RegisterClip(const std::string& path, ClipMaker maker) {
+void RegisterClip(const std::string& path, ClipMaker maker) { RegisterClip(path, std::move(maker), 0, 0); }
+
+void RegisterClip(const std::string& path, ClipMaker maker, int channels, size_t frames) {
   std::lock_guard lock(R().mutex);
-  R().makers[path] = std::move(maker);
+  R().makers[path] = Registry::Maker{std::move(maker), channels, frames};
   R().aliases.erase(path);
   R().cache.erase(path);
   R().reportedMissing.erase(path);
@@ -123,9 +158,15 @@ std::shared_ptr<AudioClip> Load(const std::string& path, int depth) {
     else
       log::Error("audio: clip alias loop at '{}'", path);
   } else if (auto m = r.makers.find(path); m != r.makers.end()) {
-    ClipMaker maker = m->second;  // the maker may register or load other clips
-    clip = std::make_shared<AudioClip>(maker());
-    if (clip->empty()) log::Warn("audio: the maker of '{}' made an empty clip", path);
+    Registry::Maker maker = m->second;  // the maker may register or load other clips
+    if (maker.channels > 0) {
+      // Named like a file's clip: after the path's last part.
+      clip = AudioClip::Deferred(path.substr(path.rfind('/') + 1), maker.channels, maker.frames, maker.make);
+      if (r.madeOnLoad) clip->data();
+    } else {
+      clip = std::make_shared<AudioClip>(maker.make());
+      if (clip->empty()) log::Warn("audio: the maker of '{}' made an empty clip", path);
+    }
   } else if (std::error_code ec; std::filesystem::is_regular_file(FilePath(path), ec)) {
     clip = AudioClip::FromWav(FilePath(path));
   }
@@ -155,6 +196,13 @@ std::shared_ptr<AudioClip> LoadClip(const std::string& path) {
 bool HasClip(const std::string& path) {
   std::lock_guard lock(R().mutex);
   return Has(path, 0);
+}
+
+void SetClipsMadeOnLoad(bool on) {
+  std::lock_guard lock(R().mutex);
+  R().madeOnLoad = on;
+  if (!on) return;
+  for (auto& [path, clip] : R().cache) clip->data();
 }
 
 void SetResourceFolder(const std::string& dir) {

@@ -3,6 +3,12 @@
 // interleaved left, right). Clips are made in code (the game's sound kit) or
 // read from WAV files, and are found by resource path ("Sound/shoot").
 //
+// A clip registered with its shape (channels and length) is made lazily: its
+// length is known at once, and its samples are synthesised the first time
+// something reads them (a mix that is heard, a capture, a file write). A run
+// that plays nothing audible never pays for synthesis. Clips are made and read
+// on the main thread.
+//
 // Who talks to it: sources play clips; the sound kit registers makers for its
 // paths; scene preparation may load clips ahead so the first play costs nothing.
 #include <functional>
@@ -20,16 +26,27 @@ class AudioClip {
   // `samples` holds frames * channels values; channels is 1 or 2.
   AudioClip(std::string name, int channels, std::vector<float> samples);
 
+  // A clip of a known shape whose samples `make` synthesises on first read.
+  // A maker that yields another shape is logged and its clip cut or padded to
+  // the declared one, so a playing voice never reads past the end.
+  static std::shared_ptr<AudioClip> Deferred(std::string name, int channels, size_t frames,
+                                             std::function<AudioClip()> make);
+
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }
   int frequency() const { return kSampleRate; }
-  size_t frames() const { return channels_ > 0 ? samples_.size() / size_t(channels_) : 0; }
+  size_t frames() const { return frames_; }
   float length() const { return float(frames()) / kSampleRate; }
   bool empty() const { return frames() == 0; }
-  const std::vector<float>& data() const { return samples_; }
+  // False while a deferred clip's samples are not made yet.
+  bool ready() const { return !pending_; }
+  const std::vector<float>& data() const {
+    if (pending_) Make();
+    return samples_;
+  }
   // One channel's value at a frame (a mono clip answers the same for both channels).
   float Sample(size_t frame, int channel) const {
-    return samples_[frame * size_t(channels_) + size_t(channels_ > 1 ? channel : 0)];
+    return data()[frame * size_t(channels_) + size_t(channels_ > 1 ? channel : 0)];
   }
   // Largest absolute sample value.
   float Peak() const;
@@ -42,9 +59,13 @@ class AudioClip {
   bool WriteWav(const std::string& path) const;
 
  private:
+  void Make() const;
+
   std::string name_;
   int channels_ = 1;
-  std::vector<float> samples_;
+  size_t frames_ = 0;
+  mutable std::vector<float> samples_;
+  mutable std::function<AudioClip()> pending_;  // set while the samples are not made
 };
 
 // Clips by resource path. A maker registered under a path runs on the first
@@ -54,6 +75,12 @@ class AudioClip {
 namespace audio {
 using ClipMaker = std::function<AudioClip()>;
 void RegisterClip(const std::string& path, ClipMaker maker);
+// The same for a maker whose clip's shape is known: LoadClip then returns a
+// deferred clip (see above) unless clips are made on load.
+void RegisterClip(const std::string& path, ClipMaker maker, int channels, size_t frames);
+// While on (something hears the mix), loads make deferred clips at once, so a
+// first play never waits for synthesis; turning it on makes every loaded one.
+void SetClipsMadeOnLoad(bool on);
 // `alias` loads exactly the clip of `target` (the same object).
 void RegisterClipAlias(const std::string& alias, const std::string& target);
 std::shared_ptr<AudioClip> LoadClip(const std::string& path);

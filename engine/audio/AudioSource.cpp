@@ -86,6 +86,61 @@ void AudioSource::Render(float* out, int frames, float gain) {
   std::erase_if(shots_, [&](Voice& v) { return !RenderVoice(v, out, frames, gain); });
 }
 
+void AudioSource::Advance(int frames, float gain) {
+  if (paused_ || frames <= 0) return;
+  gain *= mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  if (mainPlaying_) {
+    main_.loop = loop;
+    if (!AdvanceVoice(main_, frames, gain)) {
+      mainPlaying_ = false;
+      main_ = Voice{};
+    }
+  }
+  std::erase_if(shots_, [&](Voice& v) { return !AdvanceVoice(v, frames, gain); });
+}
+
+bool AudioSource::AdvanceVoice(Voice& v, int frames, float gain) {
+  const size_t n = v.clip->frames();
+  if (n == 0) return false;
+  const double len = double(n);
+  const double rate = std::max(0.0f, pitch);
+  const float target = gain * v.scale;
+  const float g0 = v.lastGain < 0 ? target : v.lastGain;
+  v.lastGain = target;
+  // A silent voice moves as the mix moves it (one multiplication). At normal
+  // speed from a whole frame every step is exact, so the block's end is one
+  // addition away; otherwise step as the mix does, one frame at a time, so the
+  // position rounds the same way.
+  if (target == 0 && g0 == 0) {
+    v.pos += rate * frames;
+    if (v.pos < len) return true;
+    if (!v.loop) return false;
+    v.pos = std::fmod(v.pos, len);
+    return true;
+  }
+  if (rate == 1 && v.pos == std::floor(v.pos)) {
+    double end = v.pos + frames;
+    if (end < len) {
+      v.pos = end;
+      return true;
+    }
+    if (!v.loop) return false;
+    v.pos = std::fmod(end, len);
+    return true;
+  }
+  for (int i = 0; i < frames; ++i) {
+    if (v.pos >= len) {
+      if (!v.loop) return false;
+      v.pos = std::fmod(v.pos, len);
+    }
+    v.pos += rate;
+  }
+  if (v.pos < len) return true;
+  if (!v.loop) return false;
+  v.pos = std::fmod(v.pos, len);
+  return true;
+}
+
 bool AudioSource::RenderVoice(Voice& v, float* out, int frames, float gain) {
   const AudioClip& c = *v.clip;
   const size_t n = c.frames();

@@ -60,6 +60,9 @@ class AudioSource : public Component {
   // Audio system side: adds this source's sound for `frames` frames to the
   // interleaved stereo `out` at `gain` (mixer and listener gain) and advances playback.
   void Render(float* out, int frames, float gain);
+  // The same playback step when nothing hears it: positions, ends and loops
+  // move exactly as Render moves them, and no sample is read.
+  void Advance(int frames, float gain);
 
  private:
   struct Voice {
@@ -71,6 +74,7 @@ class AudioSource : public Component {
   };
   // False once the voice has run out.
   bool RenderVoice(Voice& v, float* out, int frames, float gain);
+  bool AdvanceVoice(Voice& v, int frames, float gain);
   bool Audible() const;
 
   Voice main_;

@@ -97,6 +97,7 @@ void AudioSystem::OpenDevice() {
     return;
   }
   if (!said.empty()) log::Info("audio: the sound driver said: {}", said);
+  audio::SetClipsMadeOnLoad(true);
   log::Info("audio: device open ({} driver)", SDL_GetCurrentAudioDriver());
   SDL_PauseAudioDevice(device_, 0);
 }
@@ -127,6 +128,11 @@ void AudioSystem::EndFrame() {
   if (!deviceTried_ && !Engine::Get().headless) OpenDevice();
   deviceTried_ = true;
   int frames = FramesThisFrame();
+  if (!listening()) {
+    block_.clear();
+    if (frames > 0) Advance(frames);
+    return;
+  }
   block_.resize(size_t(frames) * kChannels);
   if (frames == 0) return;
   Mix(block_.data(), frames);
@@ -147,6 +153,21 @@ void AudioSystem::Mix(float* out, int frames) {
   if (capture_ && capture_->isOpen()) capture_->Write(out, size_t(frames));
 }
 
+void AudioSystem::Advance(int frames) {
+  framesMixed_ += frames;
+  if (AudioListener::pause) return;
+  float listener = std::max(0.0f, AudioListener::volume);
+  for (AudioSource* s : sources_) {
+    if (s->destroyed() || !s->isActiveAndEnabled()) continue;
+    s->Advance(frames, listener * mixer_->Gain(s->outputAudioMixerGroup));
+  }
+}
+
+void AudioSystem::KeepMix(bool on) {
+  keepMix_ = on;
+  if (on) audio::SetClipsMadeOnLoad(true);
+}
+
 bool AudioSystem::StartCapture(const std::string& wavPath) {
   StopCapture();
   auto w = std::make_unique<wav::Writer>();
@@ -155,6 +176,7 @@ bool AudioSystem::StartCapture(const std::string& wavPath) {
     return false;
   }
   capture_ = std::move(w);
+  audio::SetClipsMadeOnLoad(true);
   static bool hooked = (std::atexit(FinishCaptureAtExit), true);
   (void)hooked;
   g_openCapture = capture_.get();

@@ -11,6 +11,11 @@
 // ends after its length in frames. Either way the block can be recorded to a
 // WAV file (StartCapture), which is what the speakers would have played.
 //
+// Mixing costs only while something listens: an open device, a capture, or a
+// caller that asked to keep the mix (KeepMix). Otherwise each source's
+// playback only advances, exactly as a mix would move it, no sample is read
+// and the sound kit's clips are never synthesised.
+//
 // Who talks to it: sources enrol while enabled; the mixer gives group gains;
 // the headless runner starts a capture (AudioCapture.h).
 #include <memory>
@@ -41,8 +46,12 @@ class AudioSystem : public Module {
   // stereo, overwritten) and advances their playback; records it when capturing.
   void Mix(float* out, int frames);
 
-  // The block mixed at the end of the last frame (interleaved stereo).
+  // The block mixed at the end of the last frame (interleaved stereo); kept
+  // only while KeepMix is on or something else listens.
   const std::vector<float>& lastMix() const { return block_; }
+  void KeepMix(bool on);
+  // True while the frame's sound is heard, recorded or kept.
+  bool listening() const { return device_ != 0 || capturing() || keepMix_; }
   long long framesMixed() const { return framesMixed_; }
   bool deviceOpen() const { return device_ != 0; }
 
@@ -57,6 +66,8 @@ class AudioSystem : public Module {
 
  private:
   int FramesThisFrame();
+  // Moves every source's playback on as Mix would, without mixing.
+  void Advance(int frames);
   void OpenDevice();
 
   AudioMixer* mixer_ = nullptr;
@@ -67,6 +78,7 @@ class AudioSystem : public Module {
   long long framesMixed_ = 0;
   unsigned device_ = 0;  // SDL_AudioDeviceID
   bool deviceTried_ = false;
+  bool keepMix_ = false;
 };
 
 }  // namespace eng

@@ -1,10 +1,19 @@
 #pragma once
 // The game's sound kit: every clip the game plays, made in code and found by
-// resource path through eng::audio::LoadClip ("Sound/shoot"). Each clip is
-// synthesised on its first load (a few milliseconds to a few tens), the same
-// on every run, so scenes preload what they need while they prepare.
+// resource path through eng::audio::LoadClip ("Sound/shoot"). Each clip's
+// shape (channels, length in frames) is written beside its maker, so a load
+// costs nothing: the clip is synthesised (a few milliseconds to a few tens,
+// the same on every run) when it is first heard, or at load while something
+// listens to the mix.
 #include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
 #include <utility>
+
+namespace eng {
+class AudioClip;
+}
 
 namespace game {
 
@@ -35,6 +44,16 @@ inline constexpr std::array<std::pair<const char*, const char*>, 10> kSoundKitAl
     {"Sound/BG_Football_Menu", "Sound/menu_music"},
     {"Sound/BG_Football_Fast", "Sound/menu_fast"},
 }};
+
+// A kit clip: its path, its maker and the shape the maker makes.
+struct SoundKitClip {
+  std::string_view path;
+  eng::AudioClip (*make)();
+  int channels;
+  size_t frames;
+};
+// One per kit path, in the order of kSoundKitPaths.
+std::span<const SoundKitClip> SoundKitClips();
 
 // Registers a maker for every path and alias above; calling it again does nothing.
 void RegisterSoundKit();

@@ -38,6 +38,7 @@ class AudioTest : public ::testing::Test {
     eng::AudioListener::volume = 1;
     eng::AudioListener::pause = false;
     eng::log::ClearRecent();
+    system().KeepMix(true);  // the tests read the mix
   }
   void Run(float seconds) {
     int frames = int(std::lround(seconds / kDt));

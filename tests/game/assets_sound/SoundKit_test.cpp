@@ -163,3 +163,24 @@ TEST_F(SoundKitTest, SameSoundsEveryTimeWithoutTouchingTheGameRandomStream) {
 }
 
 }  // namespace
+
+// Loads hand out clips whose length is known before any synthesis; the
+// declared shape beside each maker must be what the maker makes, or a clip
+// would be cut or padded when it is first heard.
+TEST(SoundKitShapes, EveryClipIsDeclaredWithTheShapeItsMakerMakes) {
+  game::RegisterSoundKit();
+  eng::audio::SetClipsMadeOnLoad(false);
+  eng::audio::ClearClipCache();
+  ASSERT_EQ(game::SoundKitClips().size(), game::kSoundKitPaths.size());
+  for (const game::SoundKitClip& c : game::SoundKitClips()) {
+    SCOPED_TRACE(std::string(c.path));
+    auto loaded = eng::audio::LoadClip(std::string(c.path));
+    EXPECT_FALSE(loaded->ready());  // nothing synthesised by the load
+    EXPECT_EQ(loaded->frames(), c.frames);
+    AudioClip made = c.make();
+    EXPECT_EQ(made.channels(), c.channels) << "declared " << c.channels;
+    EXPECT_EQ(made.frames(), c.frames) << "declared " << c.frames;
+    EXPECT_EQ(loaded->data(), made.data());
+    EXPECT_EQ(loaded->name(), made.name());
+  }
+}
