@@ -12,6 +12,15 @@ namespace eng {
 namespace {
 // One-shots beyond this on one source drop the oldest, so a runaway caller cannot flood the mix.
 constexpr size_t kMaxOneShots = 32;
+
+// The end of a block: false when a voice that does not loop has run out;
+// a looping one wraps to the start again.
+bool WrapAtEnd(double& pos, double len, bool loop) {
+  if (pos < len) return true;
+  if (!loop) return false;
+  pos = std::fmod(pos, len);
+  return true;
+}
 }  // namespace
 
 void AudioSource::SetOutput(const std::string& groupName) {
@@ -113,20 +122,11 @@ bool AudioSource::AdvanceVoice(Voice& v, int frames, float gain) {
   // position rounds the same way.
   if (target == 0 && g0 == 0) {
     v.pos += rate * frames;
-    if (v.pos < len) return true;
-    if (!v.loop) return false;
-    v.pos = std::fmod(v.pos, len);
-    return true;
+    return WrapAtEnd(v.pos, len, v.loop);
   }
   if (rate == 1 && v.pos == std::floor(v.pos)) {
-    double end = v.pos + frames;
-    if (end < len) {
-      v.pos = end;
-      return true;
-    }
-    if (!v.loop) return false;
-    v.pos = std::fmod(end, len);
-    return true;
+    v.pos += frames;
+    return WrapAtEnd(v.pos, len, v.loop);
   }
   for (int i = 0; i < frames; ++i) {
     if (v.pos >= len) {
@@ -135,10 +135,7 @@ bool AudioSource::AdvanceVoice(Voice& v, int frames, float gain) {
     }
     v.pos += rate;
   }
-  if (v.pos < len) return true;
-  if (!v.loop) return false;
-  v.pos = std::fmod(v.pos, len);
-  return true;
+  return WrapAtEnd(v.pos, len, v.loop);
 }
 
 bool AudioSource::RenderVoice(Voice& v, float* out, int frames, float gain) {
@@ -149,15 +146,8 @@ bool AudioSource::RenderVoice(Voice& v, float* out, int frames, float gain) {
   const double rate = std::max(0.0f, pitch);
   const float target = gain * v.scale;
   const float g0 = v.lastGain < 0 ? target : v.lastGain;
+  if (target == 0 && g0 == 0) return AdvanceVoice(v, frames, gain);  // muted: only time passes
   v.lastGain = target;
-
-  if (target == 0 && g0 == 0) {  // muted: only time passes
-    v.pos += rate * frames;
-    if (v.pos < len) return true;
-    if (!v.loop) return false;
-    v.pos = std::fmod(v.pos, len);
-    return true;
-  }
 
   // Gain changes ramp over the block so volume moves never click.
   const float dg = (target - g0) / float(frames);
@@ -186,10 +176,7 @@ bool AudioSource::RenderVoice(Voice& v, float* out, int frames, float gain) {
     out[2 * i + 1] += r * g;
     v.pos += rate;
   }
-  if (v.pos < len) return true;
-  if (!v.loop) return false;
-  v.pos = std::fmod(v.pos, len);
-  return true;
+  return WrapAtEnd(v.pos, len, v.loop);
 }
 
 }  // namespace eng
