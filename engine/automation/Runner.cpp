@@ -115,10 +115,11 @@ Runner::Next Runner::Exec(const Command& c) {
     RunFor(c.numbers[0]);
   } else if (n == "until") {
     const Condition& cond = c.condition;
-    std::string got;
     double waited = 0;
-    while (!Holds(BuildState(cond.pointer), cond, got)) {
+    while (!Holds(BuildState(cond.pointer), cond)) {
       if (waited + 1e-9 >= c.limit || engine_.quitRequested) {
+        std::string got;
+        Holds(BuildState(cond.pointer), cond, &got);
         return Fail(c, "until " + cond.pointer + " " + cond.opText + " " + cond.valueText + " within " +
                            fmt::format("{:g}", c.limit) + " s (got " + got + ")");
       }
@@ -128,7 +129,7 @@ Runner::Next Runner::Exec(const Command& c) {
   } else if (n == "expect") {
     const Condition& cond = c.condition;
     std::string got;
-    if (!Holds(BuildState(cond.pointer), cond, got))
+    if (!Holds(BuildState(cond.pointer), cond, &got))
       return Fail(c, cond.pointer + " " + cond.opText + " " + cond.valueText + " (got " + got + ")");
   } else if (n == "click") {
     ui::WidgetHit hit = ui::QueryWidget(c.target);

@@ -9,16 +9,27 @@ namespace eng::automation {
 
 using nlohmann::json;
 
+namespace {
+// The pointer's token that starts at `from` (after a '/'), unescaped.
+std::string Token(const std::string& pointer, size_t from) {
+  size_t end = pointer.find('/', from);
+  std::string t = pointer.substr(from, end == std::string::npos ? std::string::npos : end - from);
+  for (size_t i; (i = t.find("~1")) != std::string::npos;) t.replace(i, 2, "/");
+  for (size_t i; (i = t.find("~0")) != std::string::npos;) t.replace(i, 2, "~");
+  return t;
+}
+}  // namespace
+
 json BuildState(const std::string& pointer) {
-  // Only the entry the pointer starts in ("/Score/time" needs just "Score").
-  std::string only;
+  // Only the entry the pointer starts in ("/Score/time" needs just "Score",
+  // and of it just "time").
+  std::string only, field;
   if (pointer.size() > 1 && pointer[0] == '/') {
-    only = pointer.substr(1, pointer.find('/', 1) == std::string::npos ? std::string::npos : pointer.find('/', 1) - 1);
-    for (size_t i; (i = only.find("~1")) != std::string::npos;) only.replace(i, 2, "/");
-    for (size_t i; (i = only.find("~0")) != std::string::npos;) only.replace(i, 2, "~");
+    only = Token(pointer, 1);
+    if (size_t second = pointer.find('/', 1); second != std::string::npos) field = Token(pointer, second + 1);
   }
   json state = json::object();
-  Engine::Get().WriteState(state, only);
+  Engine::Get().WriteState(state, only, field);
   // The preference layer registers its own writer; without it, show the store as it is.
   if (!state.contains("prefs") && (only.empty() || only == "prefs")) {
     json prefs = json::object();
@@ -78,17 +89,19 @@ int Order(const json& a, const json& b) {
 
 }  // namespace
 
-bool Holds(const json& state, const Condition& c, std::string& got) {
+bool Holds(const json& state, const Condition& c, std::string* got) {
   const json* found = nullptr;
   try {
     found = &state.at(json::json_pointer(c.pointer));
   } catch (const json::exception&) {
-    got = "nothing at " + c.pointer;
+    if (got) *got = "nothing at " + c.pointer;
     return false;
   }
   const json& actual = *found;
-  got = DumpLine(actual);
-  if (got.size() > 300) got = got.substr(0, 300) + "...";
+  if (got) {
+    *got = DumpLine(actual);
+    if (got->size() > 300) *got = got->substr(0, 300) + "...";
+  }
   switch (c.op) {
     case Op::Eq: return Same(actual, c.value);
     case Op::Ne: return !Same(actual, c.value);

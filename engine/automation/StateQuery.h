@@ -10,14 +10,16 @@
 
 namespace eng::automation {
 
-// The whole state, or with `pointer` given just the top-level entry it starts in.
+// The whole state, or with `pointer` given just the top-level entry it starts
+// in, and of that entry the field it names (writers may leave out the others).
 nlohmann::json BuildState(const std::string& pointer = "");
 
-// True when the condition holds; `got` tells what the pointer found (for messages).
+// True when the condition holds; `got`, when given, tells what the pointer
+// found (for messages: formatting it costs, so a loop asks only once it fails).
 // Numbers compare as numbers (5 == 5.0); <, <=, >, >= also order strings;
 // `contains` finds a substring in a string, an element in an array or a key in an object.
 // A pointer that leads nowhere fails.
-bool Holds(const nlohmann::json& state, const Condition& c, std::string& got);
+bool Holds(const nlohmann::json& state, const Condition& c, std::string* got = nullptr);
 
 // One line of JSON; bytes that are not UTF-8 show as U+FFFD.
 std::string DumpLine(const nlohmann::json& j);

@@ -83,6 +83,10 @@ class Component {
   // the state JSON under that name, with the fields WriteState fills in.
   virtual const char* StateName() const { return nullptr; }
   virtual void WriteState(nlohmann::json& out) const {}
+  // Inside WriteState: false for a field nobody asked for, while a script
+  // waits on one other field of this entry each frame. A writer checks it
+  // before building a costly field (a list of every player, say).
+  static bool StateWants(const char* field);
 
   std::shared_ptr<LifeToken> Life() const { return life_; }
 

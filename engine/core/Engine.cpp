@@ -478,8 +478,18 @@ void Engine::AddStateWriter(const std::string& name, std::function<void(nlohmann
   stateWriters_[name] = std::move(writer);
 }
 
-void Engine::WriteState(nlohmann::json& out, const std::string& only) const {
+namespace {
+const std::string* g_stateField = nullptr;  // the one field asked for, while writing
+}  // namespace
+
+bool Component::StateWants(const char* field) { return !g_stateField || *g_stateField == field; }
+
+void Engine::WriteState(nlohmann::json& out, const std::string& only, const std::string& field) const {
   auto wanted = [&](const char* key) { return only.empty() || only == key; };
+  struct Scope {
+    explicit Scope(const std::string* f) { g_stateField = f; }
+    ~Scope() { g_stateField = nullptr; }
+  } scope(only.empty() || field.empty() ? nullptr : &field);
   if (wanted("scene")) out["scene"] = {{"index", scenes.active().buildIndex}, {"name", scenes.active().name}};
   if (wanted("frame")) out["frame"] = Time::frameCount;
   if (wanted("time"))

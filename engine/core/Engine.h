@@ -116,7 +116,9 @@ class Engine {
   // Automation: the whole state as JSON (see the automation runner).
   // With `only` set, just that top-level entry is written (scripts that wait on
   // one value ask for nothing else every frame).
-  void WriteState(nlohmann::json& out, const std::string& only = "") const;
+  // With `field` set too, writers may leave out their other costly fields
+  // (see Component::StateWants).
+  void WriteState(nlohmann::json& out, const std::string& only = "", const std::string& field = "") const;
   // Static records register a writer under their class name.
   void AddStateWriter(const std::string& name, std::function<void(nlohmann::json&)> writer);
 

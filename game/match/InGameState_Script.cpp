@@ -545,6 +545,7 @@ void InGameState_Script::WriteState(nlohmann::json& out) const {
   counts(wholeMatch, "");
   counts(thisHalf, "ThisHalf");
   // Every player and keeper, for scripts and soak runs.
+  if (!StateWants("players")) return;
   nlohmann::json list = nlohmann::json::array();
   auto add = [&](GameObject* go, const char* state) {
     Vec3 p = go->transform.position();

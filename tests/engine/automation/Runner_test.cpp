@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 
 #include "engine/core/Bindings.h"
@@ -99,6 +101,35 @@ TEST_F(RunnerTest, ScriptedControlsFollowTheirTiming) {
   EXPECT_EQ(ups, 2);
   EXPECT_EQ(heldFrames, 1 + 30);
   EXPECT_FLOAT_EQ(VirtualControls::GetAxis("Vertical"), 0.25f);
+}
+
+// `until` on one field asks its entry for just that field every frame, so a
+// writer skips its costly list; `expect` on the list and `state` still see it,
+// and a timed-out `until` still says what it found.
+TEST_F(RunnerTest, UntilOnOneFieldLeavesTheOtherCostlyFieldsOut) {
+  int lists = 0;
+  engine.scenes.Add(1, "Probe", [&] {
+    struct Probe : Component {
+      int* lists;
+      int ticks = 0;
+      void Update() override { ++ticks; }
+      const char* StateName() const override { return "Probe"; }
+      void WriteState(nlohmann::json& out) const override {
+        out["ticks"] = ticks;
+        if (!StateWants("list")) return;
+        ++*lists;
+        out["list"] = {1, 2, 3};
+      }
+    };
+    GameObject::Create("Probe")->AddComponent<Probe>()->lists = &lists;
+  });
+  EXPECT_EQ(Run("scene Probe\nuntil /Probe/ticks >= 20 1\nexpect /Probe/list contains 2\n"), kExitOk)
+      << err.str();
+  EXPECT_EQ(lists, 1);  // the expect only
+  EXPECT_EQ(Run("state\nuntil /Probe/ticks < 0 0.1\n"), kExitFailed);
+  EXPECT_EQ(lists, 2);  // the state line
+  EXPECT_NE(err.str().find("until /Probe/ticks < 0 within 0.1 s (got "), std::string::npos) << err.str();
+  EXPECT_NE(out.str().find("\"list\":[1,2,3]"), std::string::npos) << out.str();
 }
 
 }  // namespace

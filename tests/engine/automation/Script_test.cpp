@@ -119,7 +119,7 @@ TEST(StateQuery, Comparisons) {
     ScriptError e;
     ASSERT_TRUE(ParseScript(c.line, s, e)) << e.message;
     std::string got;
-    EXPECT_EQ(Holds(state, s.commands[0].condition, got), c.holds) << got;
+    EXPECT_EQ(Holds(state, s.commands[0].condition, &got), c.holds) << got;
   }
 }
 
