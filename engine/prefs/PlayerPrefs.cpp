@@ -73,8 +73,9 @@ void Backup(Store& s, PlayerPrefs::SaveReport& report) {
   s.backupOwed = false;
 }
 
-// Writes the pending changes in one transaction; the backup copy follows when
-// `backup` says so. Nothing pending: only an owed copy may be written.
+// Writes the pending changes in one transaction. The backup copy follows when
+// one is owed and either `forceBackup` is set or the last copy is
+// kBackupSeconds old; with nothing pending only an owed copy may be written.
 void Flush(Store& s, bool forceBackup) {
   PlayerPrefs::SaveReport report;
   report.changes = int(s.dirty.size()) + (s.wipeAll ? 1 : 0);
