@@ -181,7 +181,9 @@ eng::MeshData MakeAdBoard(float width, float height) {
   // Seen from the front (+z), the viewer's left is +x: u runs from +x to -x.
   FaceOut(mb, 0, {{hw, height, 0}, {-hw, height, 0}, {-hw, 0, 0}, {hw, 0, 0}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
           {0, 0, 1});
-  FaceOut(mb, 1, {{hw, height, -d}, {-hw, height, -d}, {-hw, 0, -d}, {hw, 0, -d}}, {}, {0, 0, -1});
+  // The back carries the same picture, read the right way round from behind.
+  FaceOut(mb, 0, {{hw, height, -d}, {-hw, height, -d}, {-hw, 0, -d}, {hw, 0, -d}}, {{1, 0}, {0, 0}, {0, 1}, {1, 1}},
+          {0, 0, -1});
   FaceOut(mb, 1, {{hw, height, 0}, {-hw, height, 0}, {-hw, height, -d}, {hw, height, -d}}, {}, {0, 1, 0});
   FaceOut(mb, 1, {{hw, 0, 0}, {-hw, 0, 0}, {-hw, 0, -d}, {hw, 0, -d}}, {}, {0, -1, 0});
   for (float s : {-1.0f, 1.0f})

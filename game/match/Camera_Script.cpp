@@ -1,5 +1,7 @@
 #include "game/match/Camera_Script.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/match/InGameState_Script.h"
@@ -38,6 +40,11 @@ void Camera_Script::LateUpdate() {
     transform->SetPosition(k.position() - k.forward() * 12.0f + k.up() * 2.0f);
     transform->LookAt(t);
   }
+}
+
+void Camera_Script::WriteState(nlohmann::json& out) const {
+  Vec3 p = transform->position();
+  out["position"] = {p.x, p.y, p.z};
 }
 
 void PlayerCamera::Start() {

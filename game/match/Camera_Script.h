@@ -25,6 +25,9 @@ class Camera_Script : public eng::Component {
   void LateUpdate() override;
   // The z offset for a target at z (exposed for tests).
   static float OffsetZFor(float z);
+
+  const char* StateName() const override { return "Camera_Script"; }
+  void WriteState(nlohmann::json& out) const override;
 };
 
 // PlayerCamera: a second camera that follows the user's selected player.

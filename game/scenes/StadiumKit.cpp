@@ -25,6 +25,11 @@ using namespace matchdata;
 using kit::Drawn;
 using kit::Lit;
 
+namespace {
+constexpr float kWallX = kBoardX + 1, kWallZ = kBoardZ + 1;
+constexpr float kStandX = kBoardX + 7.5f, kStandZ = kBoardZ + 7.5f;
+}  // namespace
+
 void Lighting() {
   eng::RenderSettings::ambientLight = Color(0.46f, 0.48f, 0.52f);
   GameObject* sun = GameObject::Create("Sun");
@@ -36,7 +41,7 @@ void Lighting() {
 
 void Pitch() {
   // The playing surface: mown grass under the painted lines.
-  GameObject* pitch = Drawn("Pitch", MakePlane(kHalfWidth * 2 + 26, kHalfLength * 2 + 30, {8, 10}, 1),
+  GameObject* pitch = Drawn("Pitch", MakePlane(kWallX * 2 + 4, kWallZ * 2 + 4, {8, 10}, 1),
                             {Lit(Color::White(), "Textures/grass_0")});
   pitch->transform.SetPosition({0, kGround - 0.002f, 0});
   // A new grass look for every match, kept through the half-time reload.
@@ -48,28 +53,29 @@ void Pitch() {
   lineQuad->transform.SetPosition({0, kGround + 0.003f, 0});
   lineQuad->transform.SetEulerAngles({0, 90, 0});
   // The ground the ball bounces on.
-  GameObject* ground = kit::SolidBox("Ground", {0, kGround - 0.5f, 0}, {120, 1, 140});
+  GameObject* ground = kit::SolidBox("Ground", {0, kGround - 0.5f, 0}, {kWallX * 2 + 4, 1, kWallZ * 2 + 4});
   ground->tag = "ground";
   if (auto* c = ground->GetComponent<eng::Collider>()) {
     c->material.bounciness = 0.45f;
     c->material.friction = 0.6f;
   }
   // Walls behind the boards keep the ball in the stadium.
-  kit::SolidBox("WallEast", {kHalfWidth + 5.5f, 4, 0}, {1, 8, 130});
-  kit::SolidBox("WallWest", {-kHalfWidth - 5.5f, 4, 0}, {1, 8, 130});
-  kit::SolidBox("WallNorth", {0, 4, kHalfLength + 5.5f}, {90, 8, 1});
-  kit::SolidBox("WallSouth", {0, 4, -kHalfLength - 5.5f}, {90, 8, 1});
+  kit::SolidBox("WallEast", {kWallX, 4, 0}, {1, 8, kWallZ * 2 + 2});
+  kit::SolidBox("WallWest", {-kWallX, 4, 0}, {1, 8, kWallZ * 2 + 2});
+  kit::SolidBox("WallNorth", {0, 4, kWallZ}, {kWallX * 2 + 2, 8, 1});
+  kit::SolidBox("WallSouth", {0, 4, -kWallZ}, {kWallX * 2 + 2, 8, 1});
 }
 
 void AdBoards() {
   // Advertising boards around the pitch: a tall texture of four stacked images.
   auto boardMesh = MakeAdBoard(6, 0.9f);
+  auto frame = Lit(Color::Rgb8(40, 44, 52));  // top and ends
   int b = 0;
   auto board = [&](Vec3 pos, float yaw) {
     auto m = Lit(Color::White(), "Textures/adboards");
     m->mainTextureScale = {1, 0.25f};
     m->mainTextureOffset = {0, 0.25f * float(b++ % 4)};
-    GameObject* go = Drawn("AdBoard", boardMesh, {m});
+    GameObject* go = Drawn("AdBoard", boardMesh, {m, frame});
     go->transform.SetPosition(pos);
     go->transform.SetEulerAngles({0, yaw, 0});
     // Every board slides to its next image at the same moment, each from its own.
@@ -77,14 +83,13 @@ void AdBoards() {
     scroll->stayTime = 8;
     scroll->waitPeriod = 2;
   };
-  for (float z = -48; z <= 48.1f; z += 6) {
-    board({kHalfWidth + 4.5f, 0, z}, -90);
-    board({-kHalfWidth - 4.5f, 0, z}, 90);
+  for (float z = -kBoardZ + 3; z <= kBoardZ - 2.9f; z += 6) {
+    board({kBoardX, 0, z}, -90);
+    board({-kBoardX, 0, z}, 90);
   }
-  for (float x = -30; x <= 30.1f; x += 6) {
-    if (std::abs(x) < 6) continue;  // behind the goals the boards leave room for the net
-    board({x, 0, kHalfLength + 4.5f}, 180);
-    board({x, 0, -kHalfLength - 4.5f}, 0);
+  for (float x = -kBoardX + 3; x <= kBoardX - 2.9f; x += 6) {
+    board({x, 0, kBoardZ}, 180);
+    board({x, 0, -kBoardZ}, 0);
   }
 }
 
@@ -97,12 +102,11 @@ void Stands() {
     s->transform.SetPosition(pos);
     s->transform.SetEulerAngles({0, yaw, 0});
   };
-  // Set back far enough that the close camera behind a corner taker stands in
-  // front of them, between the boards and the first tier.
-  stand({kHalfWidth + 12, 0, 0}, -90, 150);
-  stand({-kHalfWidth - 12, 0, 0}, 90, 150);
-  stand({0, 0, kHalfLength + 14}, 180, 100);
-  stand({0, 0, -kHalfLength - 14}, 0, 100);
+  // Behind the boards, beyond every place the match camera goes.
+  stand({kStandX, 0, 0}, -90, kStandZ * 2);
+  stand({-kStandX, 0, 0}, 90, kStandZ * 2);
+  stand({0, 0, kStandZ}, 180, kStandX * 2);
+  stand({0, 0, -kStandZ}, 0, kStandX * 2);
 }
 
 GameObject* Goal(const char* name, float sign) {

@@ -12,6 +12,13 @@ class GameObject;
 
 namespace game::stadium {
 
+// How far out the match camera goes beside and behind the play (sampled over
+// seeded matches: |x| up to 58.6, |z| up to 72.7). The boards, the walls and
+// the stands stand beyond it, so no view is ever from behind a board or
+// inside a wall.
+inline constexpr float kCameraReachX = 60, kCameraReachZ = 74;
+inline constexpr float kBoardX = kCameraReachX + 2, kBoardZ = kCameraReachZ + 2;
+
 // The ambient light and the afternoon sun.
 void Lighting();
 // The mown grass, the painted lines, the ground collider ("ground") and the
