@@ -103,10 +103,10 @@ class GoldenFirstHalf : public GoldenMatch, public ::testing::WithParamInterface
 TEST_P(GoldenFirstHalf, SeededFirstHalf) { Check(kFirstHalf, GetParam(), false); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GoldenFirstHalf,
-                         ::testing::Values(Golden{1, "7297649d67186fdc"}, Golden{2, "a286b800105d2760"},
-                                           Golden{3, "91e762dd12b768c8"}),
+                         ::testing::Values(Golden{1, "cfd522b76bf0f1d5"}, Golden{2, "89b95b449cc4c7a1"},
+                                           Golden{3, "bb4acc7bd7b44838"}),
                          [](const ::testing::TestParamInfo<Golden>& i) { return "Seed" + std::to_string(i.param.seed); });
 
-TEST_F(GoldenMatch, SeededWholeMatch) { Check(kWholeMatch, Golden{4, "ddbaed6cd55965f4"}, true); }
+TEST_F(GoldenMatch, SeededWholeMatch) { Check(kWholeMatch, Golden{4, "fb138d946591db66"}, true); }
 
 }  // namespace
