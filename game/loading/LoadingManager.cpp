@@ -77,6 +77,10 @@ void LoadingManager::Update() {
   if (PrimaryPointerReleased() || eng::Autoplay::on) _isClicked = true;
 }
 
+void LoadingManager::Tap() {
+  if (_progress >= 1) _isClicked = true;
+}
+
 void LoadingManager::WriteState(nlohmann::json& out) const {
   out["_progress"] = _progress;
   out["_isClicked"] = _isClicked;

@@ -43,6 +43,9 @@ class LoadingManager : public eng::Component {
   void Start() override;
   void Update() override;
   void OnLoadLevelClick(int index);
+  // The player's go-ahead from a key or a controller button on the tap area (Return, Space, A):
+  // counts like a tap, so only once loading is done.
+  void Tap();
   const char* StateName() const override { return "LoadingManager"; }
   void WriteState(nlohmann::json& out) const override;
 

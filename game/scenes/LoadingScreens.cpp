@@ -29,6 +29,7 @@ struct Layer {
   ui::Image* fill;
   ui::Text* percent;
   ui::Text* status;
+  ui::Button* tap = nullptr;
 };
 
 // Backdrop, the game's name, a bar with its percentage, a status line and a tip.
@@ -37,16 +38,18 @@ Layer LoaderLayer(eng::Transform* parent, const std::string& name, const std::st
   ui::Panel* p = ui::Panel::Create(parent, name, Color(0, 0, 0, 1));
   eng::Transform* T = &p->gameObject->transform;
   Backdrop(T);
+  ui::Button* tap = nullptr;
   if (tapArea) {
-    // The whole screen is the tap area once loading is done (over the backdrop, under the texts).
-    ui::Button* tap = ui::Button::Create(T, "TapToContinue", "");
+    // The whole screen is the tap area once loading is done (over the backdrop, under the texts); the
+    // only widget on the overlay, so the keys and a controller press it too.
+    tap = ui::Button::Create(T, "TapToContinue", "");
     ui::RectTransform::Of(tap->gameObject)->StretchToParent();
     tap->gameObject->GetComponent<ui::Image>()->color = Color(0, 0, 0, 0);
   }
   Label(T, "Title", "VARNOLT 2021", 120, {0.5f, 0.5f}, {0, 260}, {1400, 160}, colour::Gold)->outlineWidth = 5;
   Label(T, "Subtitle", "FOOTBALL", 48, {0.5f, 0.5f}, {0, 160}, {800, 70}, Color::White());
   Card(T, "BarCard", {0.5f, 0.5f}, {0, -170}, {1240, 230}, Color(0, 0, 0, 0.55f))->raycastTarget = false;
-  Layer l{p->gameObject, nullptr, nullptr, nullptr};
+  Layer l{p->gameObject, nullptr, nullptr, nullptr, tap};
   l.fill = Bar(T, "Bar", {0.5f, 0.5f}, {0, -150}, {1100, 44}, Color::Rgb8(255, 190, 40), 0);
   l.percent = Label(T, "Percent", "0%", 40, {0.5f, 0.5f}, {0, -90}, {300, 56});
   l.status = Label(T, "Status", status, 40, {0.5f, 0.5f}, {0, -220}, {1160, 60}, colour::Muted);
@@ -63,6 +66,7 @@ LoadingManager* BuildLoadingOverlay(eng::Transform* parent) {
   lm->loadingScreen = l.go;
   lm->fill = l.fill;
   lm->text = l.status;
+  l.tap->onClick.AddListener([lm] { lm->Tap(); });
   l.go->SetActive(false);
   return lm;
 }

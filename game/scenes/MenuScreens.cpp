@@ -41,10 +41,12 @@ void BackButton(Transform* s, const std::string& op, eng::bindings::Args args = 
   Button(s, "Back", "BACK", op, std::move(args), {0, 0}, {200, 90}, {300, 100}, Style::Plain);
 }
 
-// A "NEXT" button in the bottom-right corner.
+// A "NEXT" button in the bottom-right corner; the keys and a controller land on it when its screen opens.
 ui::Button* NextButton(Transform* s, const std::string& name, const std::string& label, const std::string& op,
                        eng::bindings::Args args = {}) {
-  return Button(s, name, label, op, std::move(args), {1, 0}, {-220, 90}, {360, 110}, Style::Accent);
+  ui::Button* b = Button(s, name, label, op, std::move(args), {1, 0}, {-220, 90}, {360, 110}, Style::Accent);
+  b->preferFocus = true;
+  return b;
 }
 
 const char* const kAttributeNames[3] = {"SPEED", "ATTACK", "POWER"};
@@ -139,7 +141,8 @@ void MainScreen(Transform* root, MainManager* m) {
   title->outlineWidth = 6;
   title->bold = true;
   Label(S, "Tagline", "32 NATIONS. ONE CUP.", 40, C, {0, 160}, {1000, 60}, Color::White());
-  Button(S, "Play", "PLAY", "MainManager.OpenPlayScreen", {"true"}, C, {0, 10}, {620, 170}, Style::Primary);
+  Button(S, "Play", "PLAY", "MainManager.OpenPlayScreen", {"true"}, C, {0, 10}, {620, 170}, Style::Primary)
+      ->preferFocus = true;
   const std::pair<const char*, const char*> row[] = {{"Team", "TEAM"}, {"Shop", "SHOP"}, {"Stats", "STATS"},
                                                       {"Settings", "SETTINGS"}};
   const char* ops[] = {"MainManager.OpenTeamSelectScreen", "MainManager.Openshop", "MainManager.OpenStatsScreen",
@@ -192,6 +195,7 @@ void ModeScreen(Transform* root, MainManager* m) {
     eng::bindings::Args args;
     if (*md.arg) args.push_back(md.arg);
     ui::Button* b = Button(T, "Go", "PLAY", md.op, args, C, {0, -180}, {300, 110}, Style::Primary);
+    b->preferFocus = i == 0;  // the keys start on the quick match
     std::string mode = md.mode;
     bool penalties = mode == "Palenties";
     b->onClick.AddListener([m, mode, penalties] {
@@ -445,7 +449,8 @@ Popup* Popups(Transform* root) {
   d = Dialog(H, "QuitDialog", "QUIT GAME?", {900, 500}, &p->QuitDialog);
   Label(d, "Body", "Do you really want to leave?", 38, C, {0, 40}, {800, 80});
   Button(d, "Yes", "YES", "MainManager.QuitApp", {}, C, {-200, -150}, {320, 110}, Style::Danger);
-  Button(d, "No", "NO", "Popup.OpenQuitDialog", {"false"}, C, {200, -150}, {320, 110}, Style::Accent);
+  Button(d, "No", "NO", "Popup.OpenQuitDialog", {"false"}, C, {200, -150}, {320, 110}, Style::Accent)
+      ->preferFocus = true;  // Return on the dialog keeps the game
 
   d = Dialog(H, "WatchVideoDialog", "FREE COINS", {1000, 560}, &p->WatchVideoDialog);
   Label(d, "Body", "Watch a short video and get 100 coins.", 38, C, {0, 50}, {860, 120})->bestFit = false;

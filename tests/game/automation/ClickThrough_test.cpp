@@ -1,8 +1,8 @@
 // The two first plays a new player makes, from a fresh data folder and by
 // clicks on object paths only: a quick match played to its result and a
 // shoot-out, each from the consent panel to the menu again, checked in the
-// menu's texts and in the store; and the quit dialog leaving a store that the
-// next launch reads.
+// menu's texts and in the store; the quit dialog leaving a store that the
+// next launch reads; and the same road by keys alone.
 #include <sstream>
 #include <string>
 
@@ -88,6 +88,14 @@ TEST_F(ClickThrough, AFirstShootOutFromConsentToTheResultAndBack) {
   EXPECT_FALSE(menu["prefs"].contains("Welcomegift"));
   EXPECT_EQ(menu["prefs"]["PlayerMoney"], coins);
   EXPECT_EQ(menu["MainManager"]["cash"], std::to_string(coins));
+}
+
+TEST_F(ClickThrough, TheMenusAndAMatchByKeysAlone) {
+  // Every step is checked in the script itself; it ends with the double back press that quits.
+  const std::string script = scriptrun::Slurp(SOCCER_SOURCE_DIR "/tests/game/automation/menu_by_keys.txt");
+  ASSERT_FALSE(script.empty());
+  scriptrun::Outcome r = Play(script, 4);
+  EXPECT_EQ(r.code, 0) << r.err;
 }
 
 }  // namespace

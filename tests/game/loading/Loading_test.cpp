@@ -65,6 +65,8 @@ TEST_F(Loaders, TheGeneralLoaderWaitsForATapAfterItIsReady) {
   EXPECT_FLOAT_EQ(lm->fill->fillAmount, lm->_progress);
   Click("Canvas/LoadingScreen/TapToContinue");  // too early
   EXPECT_FALSE(lm->_isClicked);
+  lm->Tap();  // Return or a controller button on the tap area: too early as well
+  EXPECT_FALSE(lm->_isClicked);
   ASSERT_TRUE(FramesUntil([&] { return lm->_progress >= 1; }, 600));
   Frames(2);
   EXPECT_EQ(lm->text->text, LoadingManager::kTapText);
