@@ -222,6 +222,15 @@ TEST_F(AdsFixture, ReleaseDateSetting) {
   }
 }
 
+TEST_F(AdsFixture, ScheduleSettingIsReadWhenTheManagerIsMade) {
+  eng::PlayerPrefs::SetString("AdSchedule", "a.interstitial never; b.load failfirst 2; a.rewarded slow 3");
+  Start();
+  EXPECT_EQ(sim->rule(eng::ads::Channel::AInterstitial).Describe(), "never");
+  EXPECT_EQ(sim->rule(eng::ads::Channel::BLoad).Describe(), "failfirst 2");
+  EXPECT_EQ(sim->rule(eng::ads::Channel::ARewarded).Describe(), "slow 3");
+  EXPECT_EQ(sim->rule(eng::ads::Channel::ABanner).Describe(), "fill") << "the rest as it was";
+}
+
 TEST_F(AdsFixture, SecondManagerRemovesItselfAndTheFirstSurvivesSceneLoads) {
   AdManager* m = Start();
   engine.BeginBuild();
