@@ -76,6 +76,14 @@ void AttributeRows(Transform* parent, MainManager* m, int k, float top, float wi
   }
 }
 
+// A screen that lies over the others: the screen dimmed behind a card; returns the card's transform.
+Transform* OverlayCard(Transform* root, const std::string& name, Vec2 size, GameObject** screen) {
+  GameObject* s = Screen(root, name);
+  *screen = s;
+  ui::Panel::Create(&s->transform, "Dim", Color(0, 0, 0, 0.6f));
+  return &Card(&s->transform, "Card", C, {0, -10}, size)->gameObject->transform;
+}
+
 // A team's flag, name and strength bar in a card (match views).
 void TeamCard(Transform* s, const std::string& side, float x, ui::Image** flag, ui::Text** name, ui::Image** fill) {
   ui::Image* card = Card(s, side + "Card", C, {x, 20}, {560, 560});
@@ -255,12 +263,7 @@ void TeamScreen(Transform* root, MainManager* m) {
 }
 
 void UpgradeScreen(Transform* root, MainManager* m) {
-  GameObject* s = Screen(root, "UpgradeScreen");
-  m->UpgradeScreen = s;
-  Transform* S = &s->transform;
-  ui::Panel::Create(S, "Dim", Color(0, 0, 0, 0.6f));
-  ui::Image* card = Card(S, "Card", C, {0, -10}, {1100, 800});
-  Transform* T = &card->gameObject->transform;
+  Transform* T = OverlayCard(root, "UpgradeScreen", {1100, 800}, &m->UpgradeScreen);
   m->UpgradeScreenFlag = Picture(T, "Flag", "Flags/0", C, {-330, 280}, {220, 138});
   m->UpgradeScreenName = Label(T, "Name", "", 56, C, {100, 280}, {560, 80});
   AttributeRows(T, m, 1, 110, 980);
@@ -355,12 +358,7 @@ void BallScreen(Transform* root, MainManager* m) {
 }
 
 void SettingsScreen(Transform* root, MainManager* m) {
-  GameObject* s = Screen(root, "settingsScreen");
-  m->settingsScreen = s;
-  Transform* S = &s->transform;
-  ui::Panel::Create(S, "Dim", Color(0, 0, 0, 0.6f));
-  ui::Image* card = Card(S, "Card", C, {0, -10}, {1200, 840});
-  Transform* T = &card->gameObject->transform;
+  Transform* T = OverlayCard(root, "settingsScreen", {1200, 840}, &m->settingsScreen);
   auto stepper = [&](const std::string& name, const std::string& title, float y, const std::string& op,
                      ui::Text** value) {
     Label(T, name + "Label", title, 36, C, {-380, y}, {340, 60}, colour::Muted)->alignment = ui::TextAnchor::MiddleLeft;
@@ -400,12 +398,7 @@ void SettingsScreen(Transform* root, MainManager* m) {
 }
 
 void StatsScreen(Transform* root, MainManager* m) {
-  GameObject* s = Screen(root, "StatsScreen");
-  m->StatsScreen = s;
-  Transform* S = &s->transform;
-  ui::Panel::Create(S, "Dim", Color(0, 0, 0, 0.6f));
-  ui::Image* card = Card(S, "Card", C, {0, -10}, {1200, 840});
-  Transform* T = &card->gameObject->transform;
+  Transform* T = OverlayCard(root, "StatsScreen", {1200, 840}, &m->StatsScreen);
   const std::pair<const char*, eng::ui::Text**> rows[] = {
       {"MATCHES PLAYED", &m->MatchesStarted}, {"WON", &m->MatchesWon},         {"LOST", &m->MatchesLost},
       {"GOALS SCORED", &m->GoalsMade},        {"GOALS CONCEDED", &m->GoalsRecieved}, {"SHOTS", &m->ShotsTried},
