@@ -103,7 +103,10 @@ def trial(binary, n, seed, work):
     def read():
         for line in p.stdout:
             if line.startswith("{"):
-                lines.append((time.monotonic(), json.loads(line)))
+                try:
+                    lines.append((time.monotonic(), json.loads(line)))
+                except json.JSONDecodeError:
+                    pass  # the last line, cut short by the kill
     reader = threading.Thread(target=read)
     reader.start()
     time.sleep(delay)

@@ -261,7 +261,7 @@ bool AdManager::ShowRewardBasedVideo() {
 }
 
 void AdManager::RewardedAdReward() {
-  GameValues::PlayerMoney += kVideoReward;
+  GameValues::AddCoins(kVideoReward);
   GameValues::Save();
   PlayerPrefs::SetInt(keys::kTotalEarning, PlayerPrefs::GetInt(keys::kTotalEarning, 0) + kVideoReward);
   PlayerPrefs::Save();

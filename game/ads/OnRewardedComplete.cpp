@@ -24,7 +24,7 @@ void OnRewardedComplete::Awake() {
 
 void OnRewardedComplete::GiveReward() {
   if (PlayerPrefs::GetInt(keys::kFreeCash, 0) != 1) return;
-  GameValues::PlayerMoney += economy::kFreeCash;
+  GameValues::AddCoins(economy::kFreeCash);
   GameValues::Save();
   const std::string text = "You have been rewarded 100 xp points.";
   eng::log::Info("{}", text);

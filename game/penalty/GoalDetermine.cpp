@@ -183,7 +183,7 @@ void GoalDetermine::UpdateUI() {
 
 void GoalDetermine::PayGoal() {
   --pendingCoins;
-  GameValues::PlayerMoney += coinsPerGoal;
+  GameValues::AddCoins(coinsPerGoal);
   coinsPaid += coinsPerGoal;
   GameValues::Save();
 }

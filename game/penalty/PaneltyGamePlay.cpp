@@ -222,7 +222,7 @@ void PaneltyGamePlay::ResetPlayer() {
 void PaneltyGamePlay::DoGameOver() { Invoke("GameOver", 1.5f); }
 
 void PaneltyGamePlay::Pay(int coins) {
-  GameValues::PlayerMoney += coins;
+  GameValues::AddCoins(coins);
   coinsPaid += coins;
 }
 

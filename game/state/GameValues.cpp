@@ -61,6 +61,7 @@ const HandOverKey kHandOverKeys[] = {
     {keys::kFlagTplayerNo, 1, valid::Team, 0},
     {keys::kGroupT, 4, valid::Team, 0},         {keys::kTounamentStatus, 1, {0, 3, false}, 0},
     {keys::kScorePlayer, 1, valid::Count, 0},   {keys::kScoreOpponent, 1, valid::Count, 0},
+    {keys::kTotalEarning, 1, valid::Count, 0},
 };
 
 // A stored int checked against its range; out of range, logged once and

@@ -92,8 +92,8 @@ struct GameValues {
   static void AddCoins(int amount);
   // One more of a statistic, stopping at economy::kCountCeiling instead of wrapping.
   static void CountOne(int& counter);
-  // The keys other scenes hand over (team indices, the score, the tournament
-  // position), checked against their valid ranges: a stored value outside is
+  // The keys other scenes hand over or count in (team indices, the score, the
+  // tournament position, the rewarded-ad total), checked against their valid ranges: a stored value outside is
   // logged once and the key repaired in the store. LoadValues and every match
   // scene start run it.
   static void RepairHandOverKeys();

@@ -177,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Repair{"ClothLockStatus4", 7, 0}, Repair{"GameTime", 1000, 5}, Repair{"TournamentStage", 9, 3},
                       // Keys the match scenes read straight from the store.
                       Repair{"flag_oplayer_no", 99, 0}, Repair{"score_player", INT_MAX, game::economy::kCountCeiling},
-                      Repair{"group_t_3", -7, 0}, Repair{"tounament_status", 12, 0}),
+                      Repair{"group_t_3", -7, 0}, Repair{"tounament_status", 12, 0},
+                      Repair{"TotalEarning", INT_MAX, game::economy::kCountCeiling}),
     [](const auto& info) {
       return std::string(info.param.key) + (info.param.stored < 0 ? "_Negative" : "_TooLarge") +
              std::to_string(info.index);
