@@ -176,6 +176,7 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
 }
 
 void Engine::Register(Component* c) {
+  finds_.clear();
   c->order_ = nextOrder_++;
   componentOrder_.push_back(c);
 }
@@ -233,12 +234,16 @@ void Engine::MarkDestroy(GameObject* go, float delay) {
   }
   go->destroyed_ = true;
   for (auto& c : go->components_) c->destroyed_ = true;
+  go->ForgetLookups();
+  finds_.clear();
   for (Transform* t : go->transform.children()) MarkDestroy(t->gameObject, 0);
   needsCleanup_ = true;
 }
 
 void Engine::MarkDestroy(Component* c) {
   c->destroyed_ = true;
+  if (c->gameObject) c->gameObject->ForgetLookups();
+  finds_.clear();
   needsCleanup_ = true;
 }
 
@@ -286,7 +291,7 @@ void Engine::RemoveDestroyed() {
   // Drop destroyed components of live objects.
   for (GameObject* go : objectOrder_)
     if (!go->destroyed_)
-      std::erase_if(go->components_, [&](auto& c) { return gone.count(c.get()) > 0; });
+      if (std::erase_if(go->components_, [&](auto& c) { return gone.count(c.get()) > 0; }) > 0) go->ForgetLookups();
   // Detach and free dead objects (children before parents is not required: detach all first).
   std::unordered_set<GameObject*> deadSet;
   for (GameObject* go : deadObjects) {

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Assert.h"
@@ -99,6 +100,14 @@ class Engine {
   // Objects and components (creation order). Includes ones waiting for removal.
   const std::vector<GameObject*>& AllObjects() const { return objectOrder_; }
   const std::vector<Component*>& AllComponents() const { return componentOrder_; }
+  // FindObjectOfType's remembered answers when inactive objects count too:
+  // valid until a component is added or destroyed anywhere.
+  bool RecallFind(const std::type_info& type, void*& found) const {
+    for (const auto& [t, f] : finds_)
+      if (t == &type) return found = f, true;
+    return false;
+  }
+  void RememberFind(const std::type_info& type, void* found) const { finds_.emplace_back(&type, found); }
 
   // While building a scene (or a prefab), Awake and OnEnable wait until the
   // build ends, so builders can set every field first.
@@ -185,6 +194,7 @@ class Engine {
   RoutineId nextRoutine_ = 0;
   int building_ = 0;
   bool needsCleanup_ = false;
+  mutable std::vector<std::pair<const std::type_info*, void*>> finds_;
   bool shuttingDown_ = false;
 };
 

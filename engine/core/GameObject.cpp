@@ -49,6 +49,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->transform = &transform;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  ForgetLookups();
   Engine::Get().Register(raw);
   Engine::Get().RefreshActivation(this);
 }

@@ -4,6 +4,7 @@
 // them with GameObject::Destroy (the removal happens at the end of the frame).
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,12 +39,20 @@ class GameObject {
     Attach(std::move(c));
     return raw;
   }
+  // The first live component of type T. Answers are remembered per type
+  // until a component of this object is added or destroyed, so asking every
+  // frame costs a short list walk, not a cast of every component.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(c.get()))) break;
+    lookups_.push_back(Lookup{type, found});
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -96,6 +105,13 @@ class GameObject {
   GameObject() = default;
   void Attach(std::unique_ptr<Component> c);
   void OnParentChanged();
+  // Called whenever the set of live components changes.
+  void ForgetLookups() const { lookups_.clear(); }
+  struct Lookup {
+    const std::type_info* type;
+    void* found;  // a T* (null: none)
+  };
+  mutable std::vector<Lookup> lookups_;
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -136,9 +152,14 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
 }
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
-  for (Component* c : Engine::Get().AllComponents())
+  Engine& engine = Engine::Get();
+  void* known = nullptr;
+  if (includeInactive && engine.RecallFind(typeid(T), known)) return static_cast<T*>(known);
+  T* found = nullptr;
+  for (Component* c : engine.AllComponents())
     if (!c->destroyed() && (includeInactive || c->gameObject->activeInHierarchy()))
-      if (auto* t = dynamic_cast<T*>(c)) return t;
-  return nullptr;
+      if ((found = dynamic_cast<T*>(c))) break;
+  if (includeInactive) engine.RememberFind(typeid(T), found);
+  return found;
 }
 }  // namespace eng
