@@ -166,7 +166,7 @@ Condition ParseCondition(const std::vector<Word>& w, const std::string& body, bo
   return c;
 }
 
-constexpr const char* kButtons[] = {"pass", "shoot", "pause"};
+constexpr const char* kButtons[] = {"pass", "shoot", "pause", "leftShoulder", "rightShoulder"};
 constexpr const char* kAxes[] = {"Horizontal", "Vertical"};
 
 template <size_t N>

@@ -88,6 +88,8 @@ void Gamepad::HandleEvent(const SDL_Event& e) {
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: b = PadButton::Down; break;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: b = PadButton::Left; break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: b = PadButton::Right; break;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: b = PadButton::LeftShoulder; break;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: b = PadButton::RightShoulder; break;
         default: return;
       }
       pad.buttons[int(b)] = down;
@@ -112,6 +114,8 @@ void Gamepad::Swallow(PadButton b) {
   switch (b) {
     case PadButton::A: vc.CancelButton(ControlSource::Gamepad, "pass"); break;
     case PadButton::Start: vc.CancelButton(ControlSource::Gamepad, "pause"); break;
+    case PadButton::LeftShoulder: vc.CancelButton(ControlSource::Gamepad, "leftShoulder"); break;
+    case PadButton::RightShoulder: vc.CancelButton(ControlSource::Gamepad, "rightShoulder"); break;
     case PadButton::B:
     case PadButton::X:
       if (!held(PadButton::B) && !held(PadButton::X)) vc.CancelButton(ControlSource::Gamepad, "shoot");
@@ -148,6 +152,8 @@ void Gamepad::Publish() {
   vc.SetButton(ControlSource::Gamepad, "pass", on(PadButton::A));
   vc.SetButton(ControlSource::Gamepad, "shoot", on(PadButton::X) || on(PadButton::B));
   vc.SetButton(ControlSource::Gamepad, "pause", on(PadButton::Start));
+  vc.SetButton(ControlSource::Gamepad, "leftShoulder", on(PadButton::LeftShoulder));
+  vc.SetButton(ControlSource::Gamepad, "rightShoulder", on(PadButton::RightShoulder));
 }
 
 }  // namespace eng

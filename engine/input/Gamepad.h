@@ -2,7 +2,8 @@
 // Game controllers: opened when plugged in, closed when pulled out, and fed
 // into the virtual controls' Gamepad source. Left stick (with the dead zone of
 // VirtualControls::gamepadDeadZone) or the D-pad drives "Horizontal" and
-// "Vertical" (up = +1), A is "pass", X or B "shoot", Start "pause". With
+// "Vertical" (up = +1), A is "pass", X or B "shoot", Start "pause", the
+// shoulder buttons "leftShoulder" and "rightShoulder". With
 // several controllers the stick pushed furthest wins and a button is held
 // while any controller holds it.
 //
@@ -24,7 +25,7 @@ union SDL_Event;
 
 namespace eng {
 
-enum class PadButton { A, B, X, Start, Up, Down, Left, Right, Count };
+enum class PadButton { A, B, X, Start, Up, Down, Left, Right, LeftShoulder, RightShoulder, Count };
 
 class Gamepad : public Module {
  public:

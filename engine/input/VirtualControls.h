@@ -1,6 +1,7 @@
 #pragma once
 // The on-screen controls' model: the axes "Horizontal" and "Vertical" (-1..1)
-// and the buttons "pass", "shoot" and "pause". Several sources feed it at once
+// and the buttons "pass", "shoot", "pause", "leftShoulder" and "rightShoulder"
+// (the last two only from a controller or a script). Several sources feed it at once
 // (the drawn stick and buttons, the keyboard, a game controller, a script, the
 // autoplay bot); an axis is the source value of largest magnitude, a button is
 // held while any source holds it. Edges are computed once per frame.
@@ -36,7 +37,8 @@ class VirtualControls : public Module {
   void CancelButton(ControlSource src, const std::string& name);
 
   // Keyboard and game-controller mapping (arrows/WASD, Space or J pass, K shoot,
-  // P pause; controller left stick, A pass, X or B shoot, Start pause) can be switched off.
+  // P pause; controller left stick, A pass, X or B shoot, Start pause, the shoulder
+  // buttons) can be switched off.
   bool keyboardEnabled = true;
   float gamepadDeadZone = 0.2f;
 

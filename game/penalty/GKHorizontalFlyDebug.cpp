@@ -57,15 +57,18 @@ void GKHorizontalFlyDebug::onValueChange_GKDeltaDistance(float val) {
 
 void GKHorizontalFlyDebug::Update() {
   // Keys and a controller keep goal like the two buttons: the screen's left
-  // (seen from behind the goal) is the keeper's walk toward +x.
+  // (seen from behind the goal) is the keeper's walk toward +x. A controller
+  // walks the keeper with the stick, the D-pad or the shoulder buttons.
   GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share;
   if (!fly || fly->IsAIControl() || eng::Time::timeScale == 0) {
     if (fly) fly->heldByDevice = false;
     return;
   }
   const float axis = eng::VirtualControls::GetAxis("Horizontal");
-  const bool left = axis < -0.3f || eng::Input::GetKey("Left") || eng::Input::GetKey("A");
-  const bool right = axis > 0.3f || eng::Input::GetKey("Right") || eng::Input::GetKey("D");
+  const bool left = axis < -0.3f || eng::Input::GetKey("Left") || eng::Input::GetKey("A") ||
+                    eng::VirtualControls::GetButton("leftShoulder");
+  const bool right = axis > 0.3f || eng::Input::GetKey("Right") || eng::Input::GetKey("D") ||
+                     eng::VirtualControls::GetButton("rightShoulder");
   fly->heldByDevice = left != right;
   if (left && !right) OnClick_GKMoveLeft();
   else if (right && !left) OnClick_GKMoveRight();

@@ -126,7 +126,9 @@ TEST_F(VirtualControlsTest, GamepadStickAndButtons) {
   const std::pair<Uint8, const char*> buttons[] = {{SDL_CONTROLLER_BUTTON_A, "pass"},
                                                    {SDL_CONTROLLER_BUTTON_X, "shoot"},
                                                    {SDL_CONTROLLER_BUTTON_B, "shoot"},
-                                                   {SDL_CONTROLLER_BUTTON_START, "pause"}};
+                                                   {SDL_CONTROLLER_BUTTON_START, "pause"},
+                                                   {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "leftShoulder"},
+                                                   {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "rightShoulder"}};
   for (auto [b, name] : buttons) {
     SCOPED_TRACE(name);
     button(b, true);

@@ -5,7 +5,11 @@
 
 #include <cmath>
 
+#include <SDL.h>
+
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/physics/Collision.h"
 #include "game/penalty/PenaltyAnimations.h"
 #include "game/penalty/Pole.h"
@@ -160,6 +164,44 @@ TEST_F(Keeper, AShotOffThePostStopsTheHandsReaching) {
   judge->_poleLeft->GetComponent<game::Pole>()->OnCollisionEnter(c);
   EXPECT_EQ(gk->_isTouchedTheBall, 0);
   EXPECT_EQ(gk->HitWeight(), 0);
+}
+
+// The player keeps goal with the keys or a controller: the shoulder buttons
+// walk the keeper the same way as the arrows on the same side.
+TEST_F(Keeper, TheControllersShoulderButtonsWalkTheKeeperLikeTheArrows) {
+  auto pad = [](Uint8 button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = 2;
+    e.cbutton.button = button;
+    eng::Application::platformEvent.Raise(e);
+  };
+  auto& input = engine.GetModule<eng::Input>();
+  fly->SetIsAIControl(false);
+  // How far the keeper walks along x in half a second with one control held.
+  auto walk = [&](const std::function<void(bool)>& hold) {
+    gk->reset();
+    Frames(2);
+    const float x0 = gk->transform->position().x;
+    hold(true);
+    Frames(30);
+    const int move = gk->_animator->GetInteger("move");
+    hold(false);
+    Frames(2);
+    return std::pair{gk->transform->position().x - x0, move};
+  };
+  const auto leftKey = walk([&](bool d) { input.SetKey("Left", d); });
+  const auto rightKey = walk([&](bool d) { input.SetKey("Right", d); });
+  const auto leftPad = walk([&](bool d) { pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, d); });
+  const auto rightPad = walk([&](bool d) { pad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, d); });
+  EXPECT_EQ(leftKey.second, -1);
+  EXPECT_EQ(rightKey.second, 1);
+  EXPECT_GT(std::fabs(leftKey.first), 0.1f) << "the keeper walks while a side is held";
+  EXPECT_EQ(leftPad.second, leftKey.second);
+  EXPECT_EQ(rightPad.second, rightKey.second);
+  EXPECT_NEAR(leftPad.first, leftKey.first, 0.05f);
+  EXPECT_NEAR(rightPad.first, rightKey.first, 0.05f);
+  EXPECT_LT(leftPad.first * rightPad.first, 0) << "the two shoulders walk opposite ways";
 }
 
 }  // namespace
