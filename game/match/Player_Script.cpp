@@ -446,6 +446,10 @@ void Player_Script::OnCollisionEnter(const eng::Collision& c) {
   if (!sphere || !sphere->owner || sphere->owner->CompareTag("PlayerTeam1")) return;
   eng::log::Debug("{} touched {}", gameObject->name, c.gameObject ? c.gameObject->name : "?");
   if (IsUserTeam() && c.gameObject && c.gameObject->CompareTag("Ball")) {
+    // A tackle: the computer's carrier stays off the ball for a moment, as the
+    // user's does when the computer takes it, instead of winning it straight back.
+    if (GameObject* old = sphere->owner)
+      if (auto* other = old->GetComponent<Player_Script>()) other->timeToBeSelectable = 2;
     sphere->owner = gameObject;
     int a = eng::Random::Range(1, 100);
     animation_name = a % 5 == 0 ? "tackle" : "spin_player";

@@ -285,7 +285,7 @@ void BuildFieldPlayer(Stage& st, bool userSide, const FormationSpot& spot, int i
   cap->center = {0, 0.15f + (kPlayerHeight - 0.15f) / 2, 0};
   auto* ps = p->AddComponent<Player_Script>();
   ps->type = spot.type;
-  ps->Speed = userSide ? kUserSpeed : kComputerSpeed;
+  ps->Speed = userSide ? kUserSpeed : kComputerSpeedByLevel[std::clamp(GameValues::GameDifficulity, 0, 2)];
   ps->Strong = kStrong;
   ps->goalPosition = &st.goalPosition->transform;
   ps->sphere = st.sphere;

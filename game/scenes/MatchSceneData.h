@@ -30,7 +30,9 @@ constexpr float kBallBounce = 0.45f;
 
 // Figures: pace of the computer-driven movement (units per second) and tackling.
 constexpr float kUserSpeed = 3.7f;
-constexpr float kComputerSpeed = 3.4f;
+// The computer's pace by difficulty (easy, normal, hard): a step slower on
+// easy, so a first match is one the player can win the ball back in.
+constexpr float kComputerSpeedByLevel[3] = {3.25f, 3.35f, 3.4f};
 constexpr float kStrong = 1.0f;
 constexpr float kPlayerRadius = 0.35f, kPlayerHeight = 1.8f;
 constexpr float kKeeperRadius = 0.45f, kKeeperHeight = 1.9f;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collision.h"
 #include "tests/game/match/MatchFixture.h"
 
 namespace matchtest {
@@ -179,6 +180,31 @@ TEST_F(Passing, UserShotFromTheAreaGoesAtGoalAndCounts) {
   const float xAtLine = 5 + v.x / v.z * (52.5f - 40);
   EXPECT_GE(xAtLine, -4.1f);
   EXPECT_LE(xAtLine, 2.1f);
+}
+
+}  // namespace
+}  // namespace matchtest
+
+namespace matchtest {
+namespace {
+
+// The user's player who runs into the ball at a computer carrier's feet takes
+// it as a tackle does: the old carrier stays off the ball for a while instead
+// of winning it straight back on the next contact.
+TEST_F(Passing, UserTackleKeepsTheOldCarrierOffTheBall) {
+  eng::GameObject* carrier = comps[0];
+  eng::GameObject* user = users[0];
+  ball->owner = carrier;
+  eng::Collision c;
+  c.gameObject = ball->gameObject;
+  P(user)->OnCollisionEnter(c);
+  EXPECT_EQ(ball->owner, user);
+  Frames(1);
+  EXPECT_TRUE(P(carrier)->temporallyUnselectable);
+  P(carrier)->OnCollisionStay(c);  // the old carrier meets the ball again at once
+  EXPECT_EQ(ball->owner, user);
+  Frames(int(2.2f * 60));
+  EXPECT_FALSE(P(carrier)->temporallyUnselectable);
 }
 
 }  // namespace
