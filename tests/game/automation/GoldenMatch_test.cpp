@@ -103,10 +103,10 @@ class GoldenFirstHalf : public GoldenMatch, public ::testing::WithParamInterface
 TEST_P(GoldenFirstHalf, SeededFirstHalf) { Check(kFirstHalf, GetParam(), false); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GoldenFirstHalf,
-                         ::testing::Values(Golden{1, "cfd522b76bf0f1d5"}, Golden{2, "89b95b449cc4c7a1"},
-                                           Golden{3, "bb4acc7bd7b44838"}),
+                         ::testing::Values(Golden{1, "29f7f8b892f2b4a5"}, Golden{2, "afb0dc86395ca030"},
+                                           Golden{3, "01af2eab82b93e02"}),
                          [](const ::testing::TestParamInfo<Golden>& i) { return "Seed" + std::to_string(i.param.seed); });
 
-TEST_F(GoldenMatch, SeededWholeMatch) { Check(kWholeMatch, Golden{4, "fb138d946591db66"}, true); }
+TEST_F(GoldenMatch, SeededWholeMatch) { Check(kWholeMatch, Golden{4, "7093ae7cc2efde57"}, true); }
 
 }  // namespace
