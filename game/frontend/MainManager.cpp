@@ -304,7 +304,7 @@ void MainManager::OpenUpgradeScreen(bool isOpen) {
       if (RefreshTournamentMatchScreen) RefreshTournamentMatchScreen();
     } else {
       Show(MatchViewScreen, true);
-      OpenMatchScreen();
+      ShowMatchView();
     }
   } else {
     Heading("UPGRADE TEAM");
@@ -504,14 +504,24 @@ void MainManager::BuyUpgrade(int UpgradeType) {
 }
 
 void MainManager::OpenMatchScreen() {
+  // Coming to NEXT MATCH from the mode screen draws a new opponent.
+  drawnOpponent_ = -1;
+  ShowMatchView();
+}
+
+void MainManager::ShowMatchView() {
   Click();
   int own = GV::SelectedTeam;
-  int opponent = eng::Random::Range(0, kTeamCount);
   Heading("NEXT MATCH");
-  while (opponent == own) opponent = eng::Random::Range(0, kTeamCount);
-  drawnOpponent_ = opponent;
-  PlayerPrefs::SetInt(keys::kFlagOplayerNo, opponent);
-  MatchScreen(opponent);
+  // The opponent already drawn stays (back from the upgrades, say) until the match is played or the mode left:
+  // a player cannot draw again for an easier side.
+  if (drawnOpponent_ < 0 || drawnOpponent_ >= kTeamCount || drawnOpponent_ == own) {
+    int opponent = eng::Random::Range(0, kTeamCount);
+    while (opponent == own) opponent = eng::Random::Range(0, kTeamCount);
+    drawnOpponent_ = opponent;
+  }
+  PlayerPrefs::SetInt(keys::kFlagOplayerNo, drawnOpponent_);
+  MatchScreen(drawnOpponent_);
   Show(Player, false);
 }
 

@@ -159,6 +159,8 @@ class MainManager : public eng::Component {
   void Heading(const std::string& text);
   void LoadScene(int buildIndex);
   int LaunchOpponent();
+  // NEXT MATCH with the opponent drawn for this visit (drawn now when there is none yet).
+  void ShowMatchView();
   void ShowAttributes();
   int drawnOpponent_ = -1;
   std::string headingBeforeOverlay_;

@@ -49,6 +49,29 @@ TEST_F(MainMenu, TheDrawnOpponentIsNeverThePlayersTeam) {
   }
 }
 
+TEST_F(MainMenu, TheOpponentStaysThroughTheUpgradesUntilTheModeIsLeft) {
+  GameValues::SelectedTeam = 3;
+  Click("Canvas/MainMenuScreen/Play");
+  Click("Canvas/PlayModeScreen/QuickMatchCard/Go");
+  int drawn = eng::PlayerPrefs::GetInt("flag_oplayer_no");
+  std::string name = m->OPlayerCountryName->text;
+  for (int i = 0; i < 6; ++i) {
+    Click("Canvas/MatchViewScreen/Upgrade");
+    Click("Canvas/UpgradeScreen/Card/Close");
+    ASSERT_EQ(eng::PlayerPrefs::GetInt("flag_oplayer_no"), drawn) << "after upgrade visit " << i;
+    ASSERT_EQ(m->OPlayerCountryName->text, name);
+    ASSERT_EQ(Heading(), "NEXT MATCH");
+  }
+  // Leaving the mode and coming back draws afresh: some visit shows another side.
+  bool redrawn = false;
+  for (int i = 0; i < 20 && !redrawn; ++i) {
+    Click("Canvas/MatchViewScreen/Back");
+    Click("Canvas/PlayModeScreen/QuickMatchCard/Go");
+    redrawn = eng::PlayerPrefs::GetInt("flag_oplayer_no") != drawn;
+  }
+  EXPECT_TRUE(redrawn);
+}
+
 TEST_F(MainMenu, MatchLengthAndDifficultyStepWithinTheirLists) {
   struct Step {
     int from;
