@@ -23,6 +23,12 @@ bool Tutorial::Pending() const {
   return (MatchTutorial && GameValues::MatchTutorial == 1) || (PaneltyTutorial && GameValues::PaneltyTutorial == 1);
 }
 
+bool Tutorial::ScreenShown() const {
+  for (eng::GameObject* s : TutorialScreens)
+    if (s && s->activeInHierarchy()) return true;
+  return false;
+}
+
 void Tutorial::SetFlag(int value) {
   if (MatchTutorial) GameValues::MatchTutorial = value;
   if (PaneltyTutorial) GameValues::PaneltyTutorial = value;

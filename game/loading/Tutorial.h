@@ -35,6 +35,8 @@ class Tutorial : public eng::Component {
   void Skipp(bool value);
   // The flag this tutorial consults: 1 while its lessons are still to be shown.
   bool Pending() const;
+  // One of the lesson cards is on screen (the game stands still under it).
+  bool ScreenShown() const;
   const char* StateName() const override { return "Tutorial"; }
   void WriteState(nlohmann::json& out) const override;
 

@@ -12,6 +12,7 @@
 #include "engine/input/VirtualControls.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/loading/LoadingManager.h"
+#include "game/loading/Tutorial.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -87,7 +88,27 @@ void PauseScript::CloseControls() {
   if (controlsPage) controlsPage->SetActive(false);
 }
 
+void PauseScript::HoldForAds() {
+  const bool adUp = adcalls::AdOnScreen();
+  if (adUp) {
+    if (!heldForAd_ && eng::Time::timeScale > 0) {
+      heldForAd_ = true;
+      scaleBeforeAd_ = eng::Time::timeScale;
+    }
+    // Held even when something under the ad asks for time again (a slow motion ending, say).
+    if (heldForAd_) eng::Time::timeScale = 0;
+    return;
+  }
+  if (!heldForAd_) return;
+  heldForAd_ = false;
+  // Play goes on only where nothing else stopped it meanwhile: the pause window, a result panel, a lesson card.
+  bool stoppedElsewhere = (pauseWindow && pauseWindow->activeSelf()) || PlayerPrefs::GetInt(keys::kIsGameOver) == 1 ||
+                          (tutorial && tutorial->ScreenShown());
+  if (!stoppedElsewhere) eng::Time::timeScale = scaleBeforeAd_;
+}
+
 void PauseScript::LateUpdate() {
+  HoldForAds();
   bool first = firstHalf_;
   SetText(score_player, std::to_string(first ? Score::Goal_player : Score::Goal_oplayer));
   SetText(score_oplayer, std::to_string(first ? Score::Goal_oplayer : Score::Goal_player));
@@ -179,6 +200,7 @@ void PauseScript::WriteState(nlohmann::json& out) const {
   out["text_oplayer"] = text_oplayer ? text_oplayer->text : "";
   out["paused"] = pauseWindow && pauseWindow->activeSelf();
   out["controlsShown"] = controlsPage && controlsPage->activeInHierarchy();
+  out["heldForAd"] = heldForAd_;
 }
 
 }  // namespace game

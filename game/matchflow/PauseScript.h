@@ -18,6 +18,8 @@ class Text;
 
 namespace game {
 
+class Tutorial;
+
 struct Pause_window {
   eng::ui::Image* player_flage = nullptr;
   eng::ui::Image* oppoent_flage = nullptr;
@@ -42,11 +44,15 @@ class PauseScript : public eng::Component {
   eng::GameObject* LoadingScreen = nullptr;
   eng::GameObject* pauseWindow = nullptr;  // scene-set: the window Pause shows and Resume hides
   eng::GameObject* controlsPage = nullptr; // scene-set: the keys and buttons, opened from the pause window
+  Tutorial* tutorial = nullptr;            // scene-set: the match's lessons, whose cards stop the match too
   Pause_window p;
 
   void Awake() override;
   void Update() override;
   void LateUpdate() override;
+  // The match waits while a full-screen ad covers it: time stops when one comes up over play and runs
+  // again (at the pace it had) when it closes, unless something else stops the match by then.
+  bool HeldForAd() const { return heldForAd_; }
   // Leaving the game (focus lost, minimised) pauses a running match.
   void OnApplicationPause(bool paused) override;
 
@@ -68,7 +74,10 @@ class PauseScript : public eng::Component {
 
  private:
   void LoadThroughLoader(int buildIndex);
+  void HoldForAds();
   bool firstHalf_ = true;
+  bool heldForAd_ = false;
+  float scaleBeforeAd_ = 1;
   const std::string& Name(int index, const char* key) const;
   const std::string& Flag(int index, const char* key) const;
 };

@@ -256,7 +256,7 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   h.goalViewSkip = goalSkip->gameObject;
   h.goalViewSkip->SetActive(false);
 
-  BuildMatchTutorial(root);
+  pause->tutorial = BuildMatchTutorial(root);
   pause->LoadingScreen = BuildLoadingOverlay(root)->gameObject;
   return h;
 }

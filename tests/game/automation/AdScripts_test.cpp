@@ -1,7 +1,8 @@
 // Ads through the game binary, as a player meets them: the watch-video offer
 // paid once for a video watched to its end and not at all for a skipped one,
-// an interstitial over the match's pause window that the player closes, and
-// network B standing in when network A never fills.
+// an interstitial over the match's pause window that the player closes, an
+// ad over running play that holds the match, and network B standing in when
+// network A never fills.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -117,6 +118,37 @@ TEST_F(AdScripts, PauseInAMatchShowsAnInterstitialThePlayerCloses) {
                        "expect /time/timeScale == 1\n",
                    2);
   EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(AdScripts, AnAdOverPlayHoldsTheMatchUntilItCloses) {
+  // An interstitial that comes up over running play (as one does when the second half starts): the clock
+  // and the ball stand while it covers the screen, and play goes on when it is closed.
+  Outcome r = Play(kIntoMatch + "call AdManager.showAdNetwork ADMOBINTERSTITIAL\n"
+                       "wait 1\n"
+                       "call AdManager.ShowSequence 0\n"  // the first request of a run shows nothing
+                       "wait 0.5\n"
+                       "call AdManager.ShowSequence 0\n"
+                       "wait 0.3\n"
+                       "expect /SimulatedAds/showing/kind == \"interstitial\"\n"
+                       "expect /time/timeScale == 0\n"
+                       "state\n"
+                       "wait 3\n"
+                       "state\n"
+                       "click AdOverlay/Close\n"
+                       "wait 0.5\n"
+                       "expect /SimulatedAds/showing == null\n"
+                       "expect /time/timeScale == 1\n"
+                       "expect /PauseScript/heldForAd == false\n",
+                   2);
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string held = r.first["PauseScript"]["Text_time"];
+  EXPECT_EQ(r.last["PauseScript"]["Text_time"], held);
+  // The ball goes nowhere (a carrier may still settle it at his feet, by a hair, as under the pause window).
+  for (int axis = 0; axis < 3; ++axis)
+    EXPECT_NEAR(r.last["Sphere"]["position"][axis].get<double>(), r.first["Sphere"]["position"][axis].get<double>(),
+                0.05);
+  EXPECT_EQ(r.last["time"]["game"], r.first["time"]["game"]);
+  EXPECT_TRUE(r.last["PauseScript"]["heldForAd"].get<bool>());
 }
 
 TEST_F(AdScripts, NetworkBServesWhenNetworkANeverFills) {
