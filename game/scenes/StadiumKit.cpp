@@ -49,7 +49,9 @@ void Pitch() {
   for (int i = 0; i < kGrassLooks; ++i) looks->ground.push_back("Textures/grass_" + std::to_string(i));
   looks->ground_m = pitch->GetComponent<eng::MeshRenderer>()->materials[0];
   auto lines = kit::Unlit(Color::White(), "Textures/pitch_lines", true);
-  GameObject* lineQuad = Drawn("PitchLines", MakePlane(kHalfWidth * 2 + 0.4f, kHalfLength * 2 + 0.4f), {lines});
+  // The lines picture is the pitch at one pixel scale: its width along the
+  // length, laid along z goal to goal, metre for metre.
+  GameObject* lineQuad = Drawn("PitchLines", MakePlane(kHalfLength * 2, kHalfWidth * 2), {lines});
   lineQuad->transform.SetPosition({0, kGround + 0.003f, 0});
   lineQuad->transform.SetEulerAngles({0, 90, 0});
   // The ground the ball bounces on.
