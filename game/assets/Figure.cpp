@@ -3,6 +3,7 @@
 // uvs follow the kit texture layout (Textures.h: front panel, back panel with
 // the number, two sleeves), so any kit texture dresses it.
 #include <cmath>
+#include <iterator>
 
 #include "engine/animation/Rig.h"
 #include "game/assets/MeshBuilder.h"
@@ -118,6 +119,65 @@ void Arm(MeshBuilder& mb, float side) {
            6, Vec3(x - side * 0.004f, 0, 0.005f), B(hand), 0, 360, kPlainSkin);
 }
 
+// A boot: cross-sections from the heel to a rounded toe, flat under the sole and
+// rounded over the instep, with smooth normals so it reads as a shoe from any
+// side (the raised kicking foot shows its sole to the camera behind the kicker).
+// The sides take the boot rows of "Kits/socks_boots", the sole its grey rows.
+void Boot(MeshBuilder& mb, float x, int bone) {
+  struct Section {
+    float z, halfWidth, top;
+  };
+  const Section sections[] = {{-0.082f, 0.026f, 0.082f}, {-0.074f, 0.036f, 0.104f}, {-0.045f, 0.042f, 0.106f},
+                              {0.0f, 0.045f, 0.1f},      {0.05f, 0.048f, 0.085f},   {0.1f, 0.047f, 0.066f},
+                              {0.14f, 0.041f, 0.052f},   {0.163f, 0.03f, 0.04f},    {0.176f, 0.014f, 0.026f}};
+  constexpr int kSections = int(std::size(sections)), kRound = 14;
+  const float zHeel = sections[0].z - 0.006f, zToe = sections[kSections - 1].z + 0.005f;
+  // A point of a section: round on top, almost square at the sole.
+  auto at = [&](const Section& s, int j) {
+    const float a = 2 * glm::pi<float>() * float(j) / float(kRound);
+    const float c = std::cos(a), sn = std::sin(a);
+    const float e = sn >= 0 ? 0.8f : 0.25f;  // exponent: below 1 squares the shape off
+    const float px = s.halfWidth * std::copysign(std::pow(std::fabs(c), sn >= 0 ? 0.8f : 0.35f), c);
+    const float py = 0.5f * s.top * (1 + std::copysign(std::pow(std::fabs(sn), e), sn));
+    return Vec3(x + px, py, s.z);
+  };
+  auto uv = [&](const Vec3& p) {
+    const float u = (p.z - zHeel) / (zToe - zHeel);
+    return p.y < 0.004f ? Vec2(u, 0.97f) : Vec2(u, 0.52f + 0.4f * (1 - p.y / 0.106f));
+  };
+  Vec3 grid[kSections][kRound];
+  for (int k = 0; k < kSections; ++k)
+    for (int j = 0; j < kRound; ++j) grid[k][j] = at(sections[k], j);
+  const Vec3 heel(x, 0.04f, zHeel), toe(x, 0.018f, zToe);
+  auto point = [&](int k, int j) {
+    j = (j + kRound) % kRound;
+    if (k < 0) return heel;
+    if (k >= kSections) return toe;
+    return grid[k][j];
+  };
+  uint32_t ids[kSections][kRound];
+  for (int k = 0; k < kSections; ++k)
+    for (int j = 0; j < kRound; ++j) {
+      const Vec3 p = grid[k][j];
+      Vec3 n = glm::cross(point(k, j + 1) - point(k, j - 1), point(k + 1, j) - point(k - 1, j));
+      const Vec3 centre(x, 0.5f * sections[k].top, p.z);
+      if (glm::dot(n, p - centre) < 0) n = -n;
+      ids[k][j] = mb.Vertex(p, eng::Normalized(n), uv(p), bone);
+    }
+  for (int k = 0; k + 1 < kSections; ++k)
+    for (int j = 0; j < kRound; ++j) {
+      const int j1 = (j + 1) % kRound;
+      mb.Quad(kFigureSocks, ids[k][j], ids[k][j1], ids[k + 1][j1], ids[k + 1][j]);
+    }
+  const uint32_t heelId = mb.Vertex(heel, {0, 0, -1}, uv(heel), bone);
+  const uint32_t toeId = mb.Vertex(toe, {0, 0, 1}, uv(toe), bone);
+  for (int j = 0; j < kRound; ++j) {
+    const int j1 = (j + 1) % kRound;
+    mb.Triangle(kFigureSocks, heelId, ids[0][j], ids[0][j1]);
+    mb.Triangle(kFigureSocks, toeId, ids[kSections - 1][j1], ids[kSections - 1][j]);
+  }
+}
+
 void Leg(MeshBuilder& mb, float side) {
   const bool left = side < 0;
   const Bone upper = left ? Bone::LeftUpperLeg : Bone::RightUpperLeg;
@@ -138,12 +198,7 @@ void Leg(MeshBuilder& mb, float side) {
            {{0.054f, 0.056f, sTop, 0}, {0.056f, 0.062f, 0.38f, 0}, {0.046f, 0.05f, 0.26f, 0},
             {0.036f, 0.038f, 0.14f, 0}, {0.035f, 0.037f, sBottom, 0}},
            8, Vec3(x, 0, -0.005f), B(lower), 0, 360, sockUv, true, true);
-  const float hx = 0.046f, tx = 0.04f, z0 = -0.075f, z1 = 0.17f;
-  Vec3 c[8] = {{x - hx, 0, z0},        {x + hx, 0, z0},        {x + hx, 0, z1},        {x - hx, 0, z1},
-               {x - tx, 0.105f, z0},   {x + tx, 0.105f, z0},   {x + tx, 0.06f, z1},    {x - tx, 0.06f, z1}};
-  mb.Hexahedron(kFigureSocks, c, B(foot), [=](const Vec3& p) {
-    return Vec2((p.z - z0) / (z1 - z0), 0.55f + 0.45f * (0.105f - p.y) / 0.105f);
-  });
+  Boot(mb, x, B(foot));
 }
 
 void Shorts(MeshBuilder& mb) {
