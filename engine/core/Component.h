@@ -51,9 +51,12 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A component that does not override a frame phase is dropped from it after
+  // the first call (the base method marks it), so empty phases cost nothing;
+  // an override must not call these base methods.
+  virtual void FixedUpdate() { idlePhases_ |= kIdleFixedUpdate; }
+  virtual void Update() { idlePhases_ |= kIdleUpdate; }
+  virtual void LateUpdate() { idlePhases_ |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider* other) {}
@@ -101,6 +104,8 @@ class Component {
   bool enableState_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool started_ = false;
   bool destroyed_ = false;
+  static constexpr unsigned char kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+  unsigned char idlePhases_ = 0;  // the phases this component leaves empty
   long long order_ = 0;  // creation order
 };
 

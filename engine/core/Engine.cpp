@@ -71,11 +71,11 @@ void Engine::AddModule(std::type_index t, std::unique_ptr<Module> m) {
 // ---------------------------------------------------------------------------
 
 template <class F>
-void Engine::ForEachActive(F f) {
+void Engine::ForEachActive(unsigned char phase, F f) {
   size_t n = componentOrder_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = componentOrder_[i];
-    if (c->started_ && c->enableState_ && !c->destroyed_) f(c);
+    if (!(c->idlePhases_ & phase) && c->started_ && c->enableState_ && !c->destroyed_) f(c);
   }
 }
 
@@ -104,7 +104,7 @@ void Engine::Frame(float unscaledDt) {
     Time::deltaTime = float(step);
     Time::fixedTime += step;
     StartPending();
-    ForEachActive([](Component* c) { c->FixedUpdate(); });
+    ForEachActive(Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
     modules = moduleList_;
     for (Module* m : *modules) m->FixedStep(float(step));
     Time::inFixedStep = false;
@@ -114,7 +114,7 @@ void Engine::Frame(float unscaledDt) {
 
   // 4. Start, then Update.
   StartPending();
-  ForEachActive([](Component* c) { c->Update(); });
+  ForEachActive(Component::kIdleUpdate, [](Component* c) { c->Update(); });
 
   // 5. Timed calls and routines.
   RunTimedCalls();
@@ -125,7 +125,7 @@ void Engine::Frame(float unscaledDt) {
   for (Module* m : *modules) m->Animate(gameDt);
 
   // 7. LateUpdate.
-  ForEachActive([](Component* c) { c->LateUpdate(); });
+  ForEachActive(Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); });
 
   // 8. Draw.
   if (!headless) {
@@ -152,13 +152,18 @@ void Engine::Frame(float unscaledDt) {
 }
 
 void Engine::StartPending() {
-  for (size_t i = 0; i < componentOrder_.size(); ++i) {
-    Component* c = componentOrder_[i];
+  // Only the components not started yet, in creation order; a Start that
+  // makes components appends to the list, and they start in the same pass.
+  bool any = false;
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
     if (!c->started_ && c->enableState_ && !c->destroyed_) {
       c->started_ = true;
+      any = true;
       c->Start();
     }
   }
+  if (any) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
 }
 
 // ---------------------------------------------------------------------------
@@ -179,6 +184,7 @@ void Engine::Register(Component* c) {
   finds_.clear();
   c->order_ = nextOrder_++;
   componentOrder_.push_back(c);
+  unstarted_.push_back(c);
 }
 
 void Engine::ApplyActivation(GameObject* go) {
@@ -273,6 +279,7 @@ void Engine::RemoveDestroyed() {
   // Callbacks may have destroyed more: those go next frame (needsCleanup_ set again).
   std::unordered_set<Component*> gone(dying.begin(), dying.end());
   std::erase_if(componentOrder_, [&](Component* c) { return gone.count(c) > 0; });
+  std::erase_if(unstarted_, [&](Component* c) { return gone.count(c) > 0; });
 
   std::vector<GameObject*> deadObjects;
   for (GameObject* go : objectOrder_)

@@ -177,11 +177,12 @@ class Engine {
   // goes inactive. Scene builds and activity changes both go through it.
   void ApplyActivation(GameObject* go);
   template <class F>
-  void ForEachActive(F f);
+  void ForEachActive(unsigned char phase, F f);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> objectOrder_;
   std::vector<Component*> componentOrder_;
+  std::vector<Component*> unstarted_;  // in creation order
   std::map<std::type_index, std::unique_ptr<Module>> modules_;
   ModuleList moduleList_ = std::make_shared<const std::vector<Module*>>();
   std::vector<TimedCall> timedCalls_;
