@@ -391,7 +391,8 @@ void Engine::RunTimedCalls() {
 
 RoutineId Engine::StartRoutine(Component* owner, Routine::Handle h) {
   if (!owner) owner = g_runningOwner;
-  RoutineEntry e{++nextRoutine_, owner, owner ? owner->Life() : std::weak_ptr<LifeToken>(), h};
+  std::shared_ptr<LifeToken> token = owner ? owner->Life() : nullptr;
+  RoutineEntry e{++nextRoutine_, owner, token, token.get(), h};
   routines_.push_back(e);
   RoutineId id = e.id;
   // Run to the first wait at once.
@@ -438,17 +439,18 @@ bool Engine::WaitOver(const RoutineWait& w, bool endOfFrame) const {
 void Engine::RunRoutines(bool endOfFrame) {
   size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (!routines_[i].handle) continue;
-    RoutineEntry e = routines_[i];
-    auto life = e.life.lock();
-    bool ownerOk = !e.owner || (life && life->alive && !e.owner->destroyed_ &&
-                                e.owner->gameObject->activeInHierarchy());
+    RoutineEntry& r = routines_[i];
+    if (!r.handle) continue;
+    // While the weak reference holds, the token it names is there to read.
+    bool ownerOk = !r.owner || (!r.life.expired() && r.token->alive && !r.owner->destroyed_ &&
+                                r.owner->gameObject->activeInHierarchy());
     if (!ownerOk) {
-      routines_[i].handle.destroy();
-      routines_[i].handle = nullptr;
+      r.handle.destroy();
+      r.handle = nullptr;
       continue;
     }
-    if (!WaitOver(e.handle.promise().wait, endOfFrame)) continue;
+    if (!WaitOver(r.handle.promise().wait, endOfFrame)) continue;
+    RoutineEntry e = r;  // resuming may start routines, and the list may move
     if (!Resume(e)) {
       for (auto& r : routines_)
         if (r.id == e.id) r.handle = nullptr;

@@ -163,6 +163,7 @@ class Engine {
     RoutineId id;
     Component* owner;
     std::weak_ptr<LifeToken> life;
+    LifeToken* token;  // what `life` names, read only while it has not expired
     Routine::Handle handle;
   };
   void AddModule(std::type_index t, std::unique_ptr<Module> m);
