@@ -107,6 +107,38 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GoldenFirstHalf,
                                            Golden{3, "01af2eab82b93e02"}),
                          [](const ::testing::TestParamInfo<Golden>& i) { return "Seed" + std::to_string(i.param.seed); });
 
+// A whole match with a `state` line every five seconds of game time through
+// both halves: the trace catches a change that the final positions would
+// hide (play that differs for a while and then settles back).
+std::string EveryFiveSeconds(int lines) {
+  std::string s;
+  for (int i = 0; i < lines; ++i) s += "wait 5\nstate\n";
+  return s;
+}
+
+const std::string kTracedMatch = std::string(kQuickMatch) + "scene GamePlay\nautoplay on\n" + EveryFiveSeconds(30) +
+                                 "until /InGameState_Script/is_halfmatch_complete == true\n"
+                                 "click Canvas/HalfTime/Continue\n" +
+                                 EveryFiveSeconds(30) +
+                                 "until /InGameState_Script/is_fullmatch_complete == true\n"
+                                 "frames 30\nstate\n";
+
+TEST_F(GoldenMatch, SeededWholeMatchEveryFiveSeconds) {
+  Outcome r = Play(kTracedMatch, 5);
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string trace;
+  int lines = 0;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] != '{') continue;
+    trace += "-- line " + std::to_string(++lines) + "\n" + Summary(nlohmann::json::parse(line));
+  }
+  EXPECT_EQ(lines, 61);
+  const char* digest = "fad20f8e0be65635";
+  EXPECT_EQ(Hex(Fnv1a(trace)), digest) << "seed 5 now traces to digest " << Hex(Fnv1a(trace)) << "; its trace:\n"
+                                       << trace;
+}
+
 TEST_F(GoldenMatch, SeededWholeMatch) { Check(kWholeMatch, Golden{4, "7093ae7cc2efde57"}, true); }
 
 }  // namespace
