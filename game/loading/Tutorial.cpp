@@ -37,7 +37,11 @@ void Tutorial::SetFlag(int value) {
 void Tutorial::Start() {
   armedHere_ = armed;
   armed = false;
-  if (armedHere_ && Pending()) Invoke("ActivateScreen", 0.5f);
+  if (!armedHere_ || !Pending()) return;
+  // The match's first lesson comes up with the first frame, before the clock has run; the
+  // shoot-out lets its scene settle for half a second first.
+  if (MatchTutorial) ActivateScreen();
+  else Invoke("ActivateScreen", 0.5f);
 }
 
 void Tutorial::ActivateScreen() {

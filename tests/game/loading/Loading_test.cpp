@@ -208,11 +208,10 @@ TEST_F(Tutorials, AMatchLaunchedFromTheMenuTeachesOnceScreenByScreen) {
   game::Tutorial* t = StartMatch(true);
   ASSERT_NE(t, nullptr);
   ASSERT_GE(t->TutorialScreens.size(), 2u);
-  Seconds(0.4f);
-  EXPECT_FALSE(t->TutorialScreens[0]->activeInHierarchy());
-  Seconds(0.2f);
+  // The first card is up at once, before the clock has run.
   EXPECT_TRUE(t->TutorialScreens[0]->activeInHierarchy());
   EXPECT_EQ(eng::Time::timeScale, 0);
+  Seconds(0.6f);
   for (size_t i = 0; i < t->TutorialScreens.size(); ++i) {
     ASSERT_TRUE(t->TutorialScreens[i]->activeInHierarchy()) << i;
     t->Close();
