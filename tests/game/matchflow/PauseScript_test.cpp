@@ -206,11 +206,19 @@ TEST_F(PanelKeys, ADemoPressesOnThroughHalfTimeAndPlaysAgain) {
   EXPECT_EQ(eng::PlayerPrefs::GetString("isHalfTime"), "True");
 
   FindControllers();
-  hud = eng::FindObjectOfType<PauseScript>();
   Panel("EndPanel")->SetActive(true);
   eng::Time::timeScale = 0;
-  Frames(int(5.5f * 60));
-  EXPECT_TRUE(hud->LoadingScreen->activeSelf());  // the match starts again
+  // The match starts again through the loader. Its screen shows, and the
+  // load may finish and rebuild the scene (and this panel) within the wait,
+  // so the screen is looked up afresh each frame.
+  const long long loads = engine.scenes.loadCount();
+  bool restarted = false;
+  for (int i = 0; i < int(5.5f * 60) && !restarted; ++i) {
+    Frames(1);
+    auto* now = eng::FindObjectOfType<PauseScript>();
+    restarted = engine.scenes.loadCount() != loads || (now && now->LoadingScreen && now->LoadingScreen->activeSelf());
+  }
+  EXPECT_TRUE(restarted);
   eng::Autoplay::demo = false;
   eng::Autoplay::Set(false);
 }
