@@ -1,5 +1,6 @@
 #include "game/scenes/PenaltyScene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -60,6 +63,7 @@
 #include "game/penalty/SwitchCamera.h"
 #include "game/penalty/Wall.h"
 #include "game/scenes/LoadingScreens.h"
+#include "game/scenes/MenuKit.h"
 #include "game/scenes/PenaltySceneData.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StadiumKit.h"
@@ -132,6 +136,39 @@ GameObject* Quad(const std::string& name, Vec3 centre, Vec2 size, std::shared_pt
   return q;
 }
 
+// How bright the sun and the sky make a face turned toward `normal`.
+Color LightOn(Vec3 normal, const eng::Light& sun) {
+  const float lambert = std::max(0.0f, glm::dot(normal, -eng::Normalized(sun.transform->forward())));
+  const Color a = eng::RenderSettings::ambientLight;
+  const float k = sun.intensity * lambert;
+  return Color(a.r + sun.color.r * k, a.g + sun.color.g * k, a.b + sun.color.b * k);
+}
+
+// Both cameras look at a stand full on: the front camera at the one behind the
+// goal, the back camera at the one behind the kicker, which has its back to the
+// sun. The floodlights make up the difference: each stand's crowd is brightened
+// to the light on the best-lit stand's crowd, so every stand reads alike.
+void FloodlightShadedStands(const std::vector<GameObject*>& roots) {
+  GameObject* sunGo = GameObject::Find("Sun");
+  const eng::Light* sun = sunGo ? sunGo->GetComponent<eng::Light>() : nullptr;
+  if (!sun) return;
+  std::vector<std::pair<eng::MeshRenderer*, Color>> stands;
+  Color best(0, 0, 0);
+  for (GameObject* go : roots) {
+    auto* r = go->name == "Stand" ? go->GetComponent<eng::MeshRenderer>() : nullptr;
+    if (!r || r->materials.size() < 2) continue;
+    const Color lit = LightOn(go->transform.forward(), *sun);  // the crowd faces the stand's forward
+    if (lit.r + lit.g + lit.b > best.r + best.g + best.b) best = lit;
+    stands.push_back({r, lit});
+  }
+  for (auto& [r, lit] : stands) {
+    auto crowd = r->materials[1]->Clone();
+    crowd->color = Color(crowd->color.r * best.r / std::max(lit.r, 0.05f), crowd->color.g * best.g / std::max(lit.g, 0.05f),
+                         crowd->color.b * best.b / std::max(lit.b, 0.05f), crowd->color.a);
+    r->materials[1] = crowd;
+  }
+}
+
 // The stadium kit's pitch moved so its far goal stands on the origin, grass at 0.
 void BuildStadium() {
   GameObject* stadium = GameObject::Create("Stadium");
@@ -149,6 +186,7 @@ void BuildStadium() {
     if (!all[i]->transform.parent() && all[i]->name != "Sun") roots.push_back(all[i]);
   for (GameObject* go : roots) go->transform.SetParent(&stadium->transform, false);
   stadium->transform.SetPosition({0, -0.086f, kStadiumShiftZ});
+  FloodlightShadedStands(roots);
 }
 
 struct Goal {
@@ -509,6 +547,7 @@ void BuildPenaltyScene() {
 
   // ---- The screens --------------------------------------------------------------------------------------
   ui::Canvas* canvas = ui::Canvas::Create("Canvas");
+  canvas->fitInside = true;  // every button and window on screen at any window shape
   Transform* root = &canvas->gameObject->transform;
   GameObject* pgGo = GameObject::Create("PaneltyGamePlay");
   auto* pg = pgGo->AddComponent<PaneltyGamePlay>();
@@ -542,7 +581,8 @@ void BuildPenaltyScene() {
       pg->OpponentGoalIcons.push_back(Icon(b, "OpponentIcon" + std::to_string(i), {0.5f, 0.5f}, {122 + 52.0f * i, -20}));
     }
   }
-  ui::Button* pauseBtn = uikit::Button(root, "Pause", "II", "PaneltyGamePlay.PauseGame", {1, 1}, {-80, -70}, {110, 110});
+  ui::Button* pauseBtn = menu::Button(root, "Pause", "II", "PaneltyGamePlay.PauseGame", {}, {1, 1}, {-80, -70},
+                                      {110, 110}, menu::Style::Secondary);
   pauseBtn->navigable = false;  // Escape presses it; Space and Return are the kick's
   pauseBtn->cancel = true;
 
@@ -580,36 +620,49 @@ void BuildPenaltyScene() {
   switchFx->gameObject->AddComponent<HideAfter>();
   switchFx->gameObject->SetActive(false);
 
-  // The pause window.
-  ui::Panel* pause = ui::Panel::Create(root, "PauseScreen", Color(0, 0, 0, 0.72f));
+  // The pause window: a card in the menus' style over the dimmed stage, the
+  // score so far, and the way on. The buttons sit on the screen itself, over
+  // the card, so scripts find them at the same paths whatever the card's look.
+  ui::Panel* pause = ui::Panel::Create(root, "PauseScreen", Color(0, 0, 0, 0.6f));
   {
     Transform* p = &pause->gameObject->transform;
-    uikit::Label(p, "Title", "PAUSED", 80, {0.5f, 0.5f}, {0, 360}, {800, 120});
-    ScoreHeader(p, pg, userTeam, opponent, 160);
-    ui::Button* resume = uikit::Button(p, "Resume", "RESUME", "PaneltyGamePlay.ResumeGame", {0.5f, 0.5f}, {0, -120});
+    menu::Card(p, "Card", {0.5f, 0.5f}, {0, 0}, {1200, 840})->raycastTarget = false;
+    menu::Label(p, "Title", "PAUSED", 80, {0.5f, 0.5f}, {0, 330}, {800, 120}, menu::colour::Gold);
+    ScoreHeader(p, pg, userTeam, opponent, 130);
+    ui::Button* resume = menu::Button(p, "Resume", "RESUME", "PaneltyGamePlay.ResumeGame", {}, {0.5f, 0.5f},
+                                      {0, -150}, {480, 124}, menu::Style::Accent);
     resume->preferFocus = true;
     resume->cancel = true;
-    uikit::Button(p, "Restart", "RESTART", "PaneltyGamePlay.RestartGame", {0.5f, 0.5f}, {-360, -260});
-    uikit::Button(p, "Menu", "MENU", "PaneltyGamePlay.BackToMain", {0.5f, 0.5f}, {360, -260});
+    menu::Button(p, "Restart", "RESTART", "PaneltyGamePlay.RestartGame", {}, {0.5f, 0.5f}, {-250, -310}, {400, 104},
+                 menu::Style::Secondary);
+    menu::Button(p, "Menu", "MENU", "PaneltyGamePlay.BackToMain", {}, {0.5f, 0.5f}, {250, -310}, {400, 104},
+                 menu::Style::Plain);
   }
   pause->gameObject->SetActive(false);
 
-  // The result window.
-  ui::Panel* over = ui::Panel::Create(root, "GameOverScreen", Color(0, 0, 0, 0.78f));
+  // The result window: the verdict on a gold band for a win (a grey one
+  // otherwise), both flags and the final score, the reward, and the buttons:
+  // NEXT LEVEL over MENU and RESTART when a level was won.
+  ui::Panel* over = ui::Panel::Create(root, "GameOverScreen", Color(0, 0, 0, 0.6f));
   {
     Transform* p = &over->gameObject->transform;
-    GameObject* win = uikit::Box(p, "WinEffect", Color(1, 0.8f, 0.1f, 0.25f), {0.5f, 0.5f}, {0, 300}, {1400, 200})->gameObject;
-    GameObject* fail = uikit::Box(p, "FailEffect", Color(0.5f, 0.5f, 0.6f, 0.25f), {0.5f, 0.5f}, {0, 300}, {1400, 200})->gameObject;
-    win->SetActive(false);
-    fail->SetActive(false);
-    pg->WinEffect = win;
-    pg->FailEffect = fail;
-    pg->GameOverResult = uikit::Label(p, "Result", "", 70, {0.5f, 0.5f}, {0, 300}, {1500, 120});
-    ScoreHeader(p, pg, userTeam, opponent, 80);
-    pg->XPReward = uikit::Label(p, "Reward", "", 56, {0.5f, 0.5f}, {0, -130}, {800, 90}, Color::Rgb8(255, 215, 60));
-    uikit::Button(p, "Menu", "MENU", "PaneltyGamePlay.BackToMain", {0.5f, 0.5f}, {-380, -300})->cancel = true;
-    uikit::Button(p, "Restart", "RESTART", "PaneltyGamePlay.RestartGame", {0.5f, 0.5f}, {0, -300})->preferFocus = true;
-    pg->NextButton = uikit::Button(p, "Next", "NEXT LEVEL", "LevelHandler.Next", {0.5f, 0.5f}, {380, -300})->gameObject;
+    menu::Card(p, "Card", {0.5f, 0.5f}, {0, 0}, {1400, 920})->raycastTarget = false;
+    ui::Image* win = menu::Card(p, "WinEffect", {0.5f, 0.5f}, {0, 320}, {1300, 150}, Color(1, 0.78f, 0.2f, 0.45f));
+    ui::Image* fail = menu::Card(p, "FailEffect", {0.5f, 0.5f}, {0, 320}, {1300, 150}, Color(0.45f, 0.5f, 0.62f, 0.45f));
+    win->raycastTarget = fail->raycastTarget = false;
+    win->gameObject->SetActive(false);
+    fail->gameObject->SetActive(false);
+    pg->WinEffect = win->gameObject;
+    pg->FailEffect = fail->gameObject;
+    pg->GameOverResult = menu::Label(p, "Result", "", 70, {0.5f, 0.5f}, {0, 320}, {1240, 120});
+    ScoreHeader(p, pg, userTeam, opponent, 110);
+    pg->XPReward = menu::Label(p, "Reward", "", 56, {0.5f, 0.5f}, {0, -90}, {800, 80}, menu::colour::Gold);
+    pg->NextButton = menu::Button(p, "Next", "NEXT LEVEL", "LevelHandler.Next", {}, {0.5f, 0.5f}, {0, -215},
+                                  {480, 112}, menu::Style::Accent)->gameObject;
+    menu::Button(p, "Menu", "MENU", "PaneltyGamePlay.BackToMain", {}, {0.5f, 0.5f}, {-250, -355}, {400, 104},
+                 menu::Style::Plain)->cancel = true;
+    menu::Button(p, "Restart", "RESTART", "PaneltyGamePlay.RestartGame", {}, {0.5f, 0.5f}, {250, -355}, {400, 104},
+                 menu::Style::Primary)->preferFocus = true;
   }
   // The result window brings the banner, then an interstitial 2 s later.
   over->gameObject->AddComponent<ShowBannerRectangle>();
