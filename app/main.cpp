@@ -1,6 +1,7 @@
 // The game's entry point. The same executable runs in a window or headless:
 //
 //   soccer [--scene S] [--autoplay] [--data-dir DIR] [--seed N] [--fps N] [--size WxH] [--audio-out F.wav] [--verbose]
+//          [--benchmark-frames N]
 //   soccer --headless --script FILE|- [--data-dir DIR] [--seed N] [--fps N] [--pace X] [--fail-fast]
 //          [--size WxH] [--audio-out F.wav] [--autoplay] [--scene S] [--verbose]
 //
@@ -8,7 +9,8 @@
 // the commands and exit codes). Windowed runs open the game window, load the
 // first scene and run real-time frames, held to a steady rate (--fps, 60 by
 // default), until the player quits; without a display they refuse with exit
-// code 2. Either way the
+// code 2. F3 in the window shows the recent frame times; --benchmark-frames N
+// plays N frames, prints their percentiles and quits. Either way the
 // preference store is flushed on the way out.
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -33,6 +35,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/FrameTimes.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -48,7 +51,7 @@ namespace {
 using eng::automation::RunOptions;
 
 // A window: real-time frames until the player closes it or the game quits.
-int RunWindowed(const RunOptions& o, bool seeded) {
+int RunWindowed(const RunOptions& o, bool seeded, long long benchmarkFrames) {
   using namespace eng;
   log::SetConsoleLevel(o.verbose ? log::Level::Debug : log::Level::Info);
   Random::InitState(seeded ? o.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -89,6 +92,8 @@ int RunWindowed(const RunOptions& o, bool seeded) {
       Time::targetFrameRate = pacer.target();
       auto last = std::chrono::steady_clock::now(), began = last;
       long long frames = 0;
+      FrameTimes& times = FrameTimes::Window();
+      FrameTimes benchmark(size_t(std::max(0LL, benchmarkFrames)));
       while (!engine->quitRequested) {
         ++frames;
         auto now = std::chrono::steady_clock::now();
@@ -96,6 +101,16 @@ int RunWindowed(const RunOptions& o, bool seeded) {
         float dt = std::min(1.0f, std::chrono::duration<float>(now - last).count());
         last = now;
         engine->Frame(dt);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
+        times.Record(ms);
+        if (benchmarkFrames > 0) {
+          benchmark.Record(ms);
+          if (frames >= benchmarkFrames) {
+            std::printf("frame times: %s\n", benchmark.Summary().c_str());
+            std::fflush(stdout);
+            break;
+          }
+        }
         // A steady rate whether or not the display paces the swap; slower while out of sight.
         pacer.background = Application::isPaused;
         pacer.Wait();
@@ -132,6 +147,11 @@ int Main(int argc, char** argv) {
   app.add_flag("--autoplay", o.autoplay, "Let the autoplay bot play the user's side");
   app.add_option("--scene", o.firstScene, "First scene, by build index or name");
   app.add_flag("-v,--verbose", o.verbose, "Show info log lines as well as warnings and errors");
+  long long benchmarkFrames = 0;
+  auto* benchOpt = app.add_option("--benchmark-frames", benchmarkFrames,
+                                  "Window: play this many frames, print their frame-time percentiles and quit")
+                       ->check(CLI::Range(1LL, 10000000LL));
+  benchOpt->excludes(headlessFlag);
   headlessFlag->needs(scriptOpt);
   scriptOpt->needs(headlessFlag);
   failFast->needs(scriptOpt);
@@ -163,7 +183,7 @@ int Main(int argc, char** argv) {
   eng::Application::version = SOCCER_VERSION;
 
   if (headless) return eng::automation::RunHeadless(o, [](eng::Engine& e) { game::Install(e); });
-  return RunWindowed(o, seedOpt->count() > 0);
+  return RunWindowed(o, seedOpt->count() > 0, benchmarkFrames);
 }
 
 }  // namespace

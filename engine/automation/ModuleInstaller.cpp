@@ -13,6 +13,7 @@
 #include "engine/render/OverlayPass.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/FrameTimeDisplay.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -23,6 +24,7 @@ void InstallModules(Engine& engine) {
   engine.GetModule<Gamepad>();
   engine.GetModule<Input>();
   engine.GetModule<ui::UiSystem>();  // with its drawing pass
+  engine.GetModule<ui::FrameTimeDisplay>();  // after the widgets' quads, so on top
   engine.GetModule<VirtualControls>();
   engine.GetModule<PrefsModule>();
   engine.GetModule<PhysicsWorld>();
