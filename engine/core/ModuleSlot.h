@@ -20,6 +20,7 @@ enum class ModuleSlot : int {
   Tweens,           // after the animators, so a tween can move a posed bone
   Scene,            // the cameras draw the world
   UiDrawing,        // the widgets' quads, after the cameras
+  FrameTimes,       // the frame-time display (F3), over the widgets
   AudioMixer,       // groups and exposed volumes
   Audio,            // mixes the frame's sound at its end
   Overlay,          // overlay quads and the swap: the last thing drawn
@@ -28,7 +29,7 @@ enum class ModuleSlot : int {
 
 constexpr std::array<const char*, int(ModuleSlot::Other) + 1> kModuleSlotNames{
     "Window", "Gamepad", "Input",  "UiPointer",  "VirtualControls", "Prefs", "Physics", "Animation",
-    "Tweens", "Scene",   "UiDrawing", "AudioMixer", "Audio",         "Overlay", "Other",
+    "Tweens", "Scene",   "UiDrawing", "FrameTimes", "AudioMixer", "Audio", "Overlay", "Other",
 };
 
 constexpr const char* ModuleSlotName(ModuleSlot s) { return kModuleSlotNames[size_t(s)]; }

@@ -1,5 +1,5 @@
 #pragma once
-// The frame-time display: F3 in the window shows, in the top-left corner, the
+// The frame-time display (the FrameTimes row of the module table): F3 in the window shows, in the top-left corner, the
 // percentiles of the window's recent frame times (FrameTimes::Window) and
 // hides them again. The text is redrawn twice a second, so showing it costs
 // one quad a frame.
@@ -20,7 +20,7 @@ class FrameTimeDisplay : public Module {
  public:
   static constexpr const char* kToggleKey = "F3";
 
-  ModuleSlot Slot() const override { return ModuleSlot::UiDrawing; }
+  ModuleSlot Slot() const override { return ModuleSlot::FrameTimes; }
   void BeginFrame() override;
   void Render() override;
 
