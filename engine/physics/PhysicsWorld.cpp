@@ -235,6 +235,10 @@ struct PhysicsWorld::Impl {
   std::vector<Rigidbody*> pendingBodies;
   std::set<std::pair<const Collider*, const Collider*>> ignored;
   std::map<Key, TriggerPair> triggerPairs;
+  // Detect's working lists, kept between steps.
+  std::vector<std::pair<ColliderRec*, ColliderRec*>> candidates_;
+  std::vector<ColliderRec*> xs_, ys_, triggers_;
+  std::vector<std::pair<Key, TriggerPair>> nowTriggers_;
   std::map<Key, ContactPair> contactPairs;
   uint64_t nextId = 1;
   bool topologyDirty = false;
@@ -952,8 +956,12 @@ struct PhysicsWorld::Impl {
     // from the broad phase (their poses were synced before the step); the
     // moving parts of dynamic bodies are tested against every trigger, using
     // the path they swept so a fast ball can't skip a thin one.
-    std::vector<std::pair<ColliderRec*, ColliderRec*>> candidates;
-    std::vector<ColliderRec*> xs, ys;
+    // The lists are members, cleared and refilled, so a step allocates nothing
+    // once they have grown to the stage's size.
+    auto& candidates = candidates_;
+    auto& xs = xs_;
+    auto& ys = ys_;
+    candidates.clear();
     btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
       Rec* r0 = RecOf(pairs[i].m_pProxy0);
@@ -967,7 +975,8 @@ struct PhysicsWorld::Impl {
         for (auto* y : ys)
           if (!DynamicPart(x) && !DynamicPart(y)) candidates.emplace_back(x, y);
     }
-    std::vector<ColliderRec*> triggers;
+    auto& triggers = triggers_;
+    triggers.clear();
     for (auto& r : colliders)
       if (r->trigger() && r->built) triggers.push_back(r.get());
     for (auto& bp : bodies) {
@@ -986,12 +995,15 @@ struct PhysicsWorld::Impl {
               [](auto& p, auto& q) { return std::pair(p.first->id, p.second->id) < std::pair(q.first->id, q.second->id); });
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 
-    std::map<Key, TriggerPair> nowTriggers;
+    // The candidates are unique and sorted by their ids, so the touching
+    // triggers come out in key order.
+    auto& nowTriggers = nowTriggers_;
+    nowTriggers.clear();
     for (auto& [x, y] : candidates) {
       if (!TriggerPairAllowed(x, y)) continue;
       bool hit = Overlapping(x, y);
       if (!hit) hit = Swept(x, y) || Swept(y, x);
-      if (hit) nowTriggers.emplace(MakeKey(x, y), TriggerPair{x, y});
+      if (hit) nowTriggers.emplace_back(MakeKey(x, y), TriggerPair{x, y});
     }
 
     // Touching solids, from Bullet's contact manifolds.
@@ -1028,11 +1040,16 @@ struct PhysicsWorld::Impl {
     auto trig = [&](Event::Type type, const TriggerPair& p) {
       events.push_back(Event{type, p.a->c, p.b->c, BodyOf(p.a), BodyOf(p.b), {}, {}, {}});
     };
-    for (auto it = triggerPairs.begin(), jt = nowTriggers.begin(); it != triggerPairs.end() || jt != nowTriggers.end();) {
+    // The kept pairs change in place: only a pair that starts or ends touches the map.
+    auto it = triggerPairs.begin();
+    for (auto jt = nowTriggers.begin(); it != triggerPairs.end() || jt != nowTriggers.end();) {
       if (jt == nowTriggers.end() || (it != triggerPairs.end() && it->first < jt->first)) {
-        trig(Event::TriggerExit, (it++)->second);
+        trig(Event::TriggerExit, it->second);
+        it = triggerPairs.erase(it);
       } else if (it == triggerPairs.end() || jt->first < it->first) {
-        trig(Event::TriggerEnter, (jt++)->second);
+        trig(Event::TriggerEnter, jt->second);
+        triggerPairs.emplace_hint(it, jt->first, jt->second);
+        ++jt;
       } else {
         ++it;
         ++jt;
@@ -1053,7 +1070,6 @@ struct PhysicsWorld::Impl {
         ++jt;
       }
     }
-    triggerPairs = std::move(nowTriggers);
     contactPairs.clear();
     for (auto& [k, p] : nowContacts) contactPairs.emplace(k, ContactPair{p.a, p.b, {}});
   }

@@ -1,7 +1,7 @@
 #pragma once
-// The frame-time display (the FrameTimes row of the module table): F3 in the window shows, in the top-left corner, the
-// percentiles of the window's recent frame times (FrameTimes::Window) and
-// hides them again. The text is redrawn twice a second, so showing it costs
+// The frame-time display (the FrameTimes row of the module table): F3 in the
+// window shows, in the top-left corner, the percentiles of the window's recent
+// frame times (FrameTimes::Window) and hides them again. The text is redrawn twice a second, so showing it costs
 // one quad a frame.
 //
 // Who talks to it: the module installer creates it; the window loop records
