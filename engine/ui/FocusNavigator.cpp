@@ -86,18 +86,71 @@ std::vector<Selectable*> FocusNavigator::Candidates(UiSystem& ui) {
   return out;
 }
 
+namespace {
+bool Among(const std::vector<Selectable*>& cands, const Selectable* s) {
+  return std::find(cands.begin(), cands.end(), s) != cands.end();
+}
+bool SameRect(const Rect& a, const Rect& b) {
+  constexpr float kSlack = 1;
+  return std::fabs(a.min.x - b.min.x) <= kSlack && std::fabs(a.min.y - b.min.y) <= kSlack &&
+         std::fabs(a.max.x - b.max.x) <= kSlack && std::fabs(a.max.y - b.max.y) <= kSlack;
+}
+}  // namespace
+
+void FocusNavigator::Remember(Selectable* s) {
+  std::erase_if(openers_, [s](const Ref<Selectable>& o) { return !o || o.get() == s; });
+  openers_.emplace_back(s);
+  if (openers_.size() > kMaxOpeners) openers_.erase(openers_.begin());
+}
+
+void FocusNavigator::ForgetReachableOpeners(const std::vector<Selectable*>& cands) {
+  std::erase_if(openers_, [&](const Ref<Selectable>& o) { return !o || Among(cands, o.get()); });
+}
+
 Selectable* FocusNavigator::Resolve(UiSystem& ui, const std::vector<Selectable*>& cands) {
-  Selectable* f = focus_.get();
-  if (f && std::find(cands.begin(), cands.end(), f) != cands.end()) return f;
-  f = nullptr;
-  for (Selectable* s : cands)
-    if (s->preferFocus) {
-      f = s;
+  Selectable* lost = focus_.get();
+  if (lost && Among(cands, lost)) {
+    ForgetReachableOpeners(cands);
+    return lost;
+  }
+  Selectable* f = nullptr;
+  // Back to the newest opener that can be reached again; the ones above it were opened from it.
+  for (size_t i = openers_.size(); i-- > 0;)
+    if (Selectable* o = openers_[i].get(); o && Among(cands, o)) {
+      f = o;
+      openers_.erase(openers_.begin() + std::ptrdiff_t(i), openers_.end());
       break;
     }
+  // No opener back: the lost widget's screen goes on or lies under a panel; it is remembered in turn.
+  // (When an opener came back, the lost widget's screen or panel has closed and is not waited for.)
+  if (lost && !f) {
+    const Rect where = RectTransform::Of(lost->gameObject)->ScreenRect();
+    for (Selectable* s : cands)
+      if (SameRect(RectTransform::Of(s->gameObject)->ScreenRect(), where)) {
+        f = s;
+        break;
+      }
+    Remember(lost);
+  }
+  if (!f)
+    for (Selectable* s : cands)
+      if (s->preferFocus) {
+        f = s;
+        break;
+      }
   if (!f && !cands.empty()) f = cands.front();
   focus_ = f;
+  if (f) ForgetReachableOpeners(cands);
   return f;
+}
+
+void FocusNavigator::PointerFocus(UiSystem& ui, Selectable* s) {
+  Selectable* old = focus_.get();
+  if (old == s) return;
+  std::vector<Selectable*> cands = Candidates(ui);
+  if (old && !Among(cands, old)) Remember(old);
+  focus_ = s;
+  ForgetReachableOpeners(cands);
 }
 
 Selectable* FocusNavigator::Focused(UiSystem& ui) { return Resolve(ui, Candidates(ui)); }

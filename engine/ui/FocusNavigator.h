@@ -14,8 +14,14 @@
 // The focus can land on any interactable, navigable widget that the pointer
 // could reach at its centre: a panel over the screen leaves only its own
 // widgets reachable, so each panel is navigated on its own with no set-up.
-// When the focused widget goes away (its panel closed) the focus falls to the
-// widget marked preferFocus, else the first in draw order. Keys the focus
+// When the focused widget goes away (its screen hidden, or a panel opened
+// over it) it is remembered as an opener, and the focus falls, in this order:
+// to the newest remembered opener that is reachable again (closing a panel or
+// stepping back to a screen lands on the button that opened it), to a widget
+// standing exactly where the lost one stood (a BUY swapped for its SELECT), to
+// the widget marked preferFocus, else to the first in draw order. Openers
+// that are reachable while the focus is elsewhere on their screen are
+// forgotten: the player is back there and chose otherwise. Keys the focus
 // pressed with are swallowed, so a Space that pressed "second half" is not
 // also a pass (arrows are not: a direction held as a panel closes runs on).
 //
@@ -46,9 +52,14 @@ class FocusNavigator {
 
   Selectable* Focused(UiSystem& ui);  // resolved against what is on screen now
   void SetFocus(Selectable* s) { focus_ = s; }
+  // A pointer press on `s`: it takes the focus; one lost unseen before it is remembered as an opener.
+  void PointerFocus(UiSystem& ui, Selectable* s);
   bool Shown(UiSystem& ui);  // the frame is drawn this frame
   bool backPressed() const { return backUnused_; }
-  void Forget() { focus_ = nullptr; }
+  void Forget() {
+    focus_ = nullptr;
+    openers_.clear();
+  }
 
   // Among `candidates` (screen rectangles), the one reached from `from` by
   // moving in `dir` (a unit axis); -1 when nothing lies that way.
@@ -58,7 +69,12 @@ class FocusNavigator {
   std::vector<Selectable*> Candidates(UiSystem& ui);
   Selectable* Resolve(UiSystem& ui, const std::vector<Selectable*>& cands);
 
+  void Remember(Selectable* s);
+  void ForgetReachableOpeners(const std::vector<Selectable*>& cands);
+
+  static constexpr size_t kMaxOpeners = 16;
   Ref<Selectable> focus_;
+  std::vector<Ref<Selectable>> openers_;  // newest last
   bool pointerWasLast_ = false;  // as of last frame: the focus frame was hidden by the pointer
   bool backUnused_ = false;
   Vec2 heldDir_{0, 0};

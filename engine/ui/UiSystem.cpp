@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -25,7 +26,15 @@ class UiRenderPass : public Module {
 };
 }  // namespace
 
-UiSystem::UiSystem() { Engine::Get().GetModule<UiRenderPass>(); }
+UiSystem::UiSystem() {
+  Engine::Get().GetModule<UiRenderPass>();
+  // Scripts read where the keys' focus is: the focused widget's object path, and whether its frame is drawn.
+  Engine::Get().AddStateWriter("ui", [this](nlohmann::json& out) {
+    Selectable* f = focusedWidget();
+    out["focus"] = f ? nlohmann::json(f->gameObject->Path()) : nlohmann::json(nullptr);
+    out["focusShown"] = focusShown();
+  });
+}
 
 // ---------------------------------------------------------------------------
 // Canvases and the visible tree
@@ -241,7 +250,7 @@ void UiSystem::Handle(const Sample& s) {
     t.target = target;
     t.pressPosition = t.position = s.pos;
     tracks_[s.id] = t;
-    if (target && target->navigable) navigator_.SetFocus(target);
+    if (target && target->navigable) navigator_.PointerFocus(*this, target);
     if (target) {
       target->OnPointerDown(PointerEvent{s.id, s.pos, s.pos});
       nodesValid_ = false;

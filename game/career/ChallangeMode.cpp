@@ -70,11 +70,16 @@ void ChallangeMode::Start() { ApplyLocks(); }
 void ChallangeMode::OnEnable() { ApplyLocks(); }
 
 void ChallangeMode::ApplyLocks() {
+  // The keys and a controller start on the newest open challenge: the one the player is at.
+  size_t newest = 0;
   for (size_t i = 0; i < ChallangeButtons.size() && i < size_t(kChallengeCount); ++i) {
     const bool open = IsOpen(int(i));
     if (i < Locks.size() && Locks[i]) Locks[i]->SetActive(!open);
     if (ChallangeButtons[i]) ChallangeButtons[i]->interactable = open;
+    if (open) newest = i;
   }
+  for (size_t i = 0; i < ChallangeButtons.size(); ++i)
+    if (ChallangeButtons[i]) ChallangeButtons[i]->preferFocus = i == newest;
   for (size_t i = 0; i < Descriptions.size() && i < Challanges.size(); ++i)
     if (Descriptions[i]) Descriptions[i]->text = Describe(Challanges[i]);
 }

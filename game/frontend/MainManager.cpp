@@ -171,8 +171,7 @@ void MainManager::Start() {
         t->text = i < TeamsNames.size() ? TeamsNames[i] : "";
   }
   int own = CheckedIndex(GV::SelectedTeam, kTeamCount, keys::kFlagPlayerNo);
-  if (size_t(own) < FlagObjects.size() && FlagObjects[size_t(own)] && FlagObjects[size_t(own)]->transform.childCount())
-    FlagObjects[size_t(own)]->transform.GetChild(0)->gameObject->SetActive(true);
+  MarkTeam(own);
   TeamID = own;
   ShowAttributes();
   if (GV::isFirstRun == 0) {
@@ -471,15 +470,21 @@ void MainManager::SetTeam() {
     GV::TournamentStage = 0;
   }
   GV::Save();
-  for (eng::GameObject* e : FlagObjects)
-    if (e && e->transform.childCount()) e->transform.GetChild(0)->gameObject->SetActive(false);
   for (eng::ui::Image* f : TopBarFlag)
     if (f) f->SetPicture(CheckedEntry(Flags, TeamID, keys::kFlagPlayerNo));
-  if (size_t(TeamID) < FlagObjects.size() && FlagObjects[size_t(TeamID)] &&
-      FlagObjects[size_t(TeamID)]->transform.childCount())
-    FlagObjects[size_t(TeamID)]->transform.GetChild(0)->gameObject->SetActive(true);
+  MarkTeam(TeamID);
   ShowAttributes();
   if (Popup* p = Popup::instance.get()) p->ShowChangeTeamPopup(false);
+}
+
+void MainManager::MarkTeam(int team) {
+  // The gold marker behind the chosen team; the keys start there when the list opens.
+  for (size_t i = 0; i < FlagObjects.size(); ++i) {
+    eng::GameObject* e = FlagObjects[i];
+    if (!e) continue;
+    if (e->transform.childCount()) e->transform.GetChild(0)->gameObject->SetActive(int(i) == team);
+    if (auto* b = e->GetComponent<eng::ui::Button>()) b->preferFocus = int(i) == team;
+  }
 }
 
 void MainManager::ShowAttributes() {

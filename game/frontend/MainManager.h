@@ -162,6 +162,7 @@ class MainManager : public eng::Component {
   // NEXT MATCH with the opponent drawn for this visit (drawn now when there is none yet).
   void ShowMatchView();
   void ShowAttributes();
+  void MarkTeam(int team);
   int drawnOpponent_ = -1;
   std::string headingBeforeOverlay_;
 };

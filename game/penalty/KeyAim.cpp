@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/VirtualControls.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/AdCalls.h"
 #include "game/penalty/PaneltyGamePlay.h"
 #include "game/penalty/Shoot.h"
@@ -17,7 +18,10 @@ void KeyAim::Update() {
   PaneltyGamePlay* pg = PaneltyGamePlay::instance;
   Shoot* s = Shoot::share;
   if (!pg || !s || adcalls::AdOnScreen()) return;  // the keys belong to an ad on screen
-  if (eng::VirtualControls::GetButtonDown("pause") && !pg->isGameOver) {
+  // P and controller Start open and close the pause window; Escape or controller B open it as in a match
+  // (in the window, Escape is its Resume button).
+  const bool back = eng::ui::UiSystem::BackPressed() && eng::Time::timeScale > 0;
+  if ((eng::VirtualControls::GetButtonDown("pause") || back) && !pg->isGameOver) {
     if (eng::Time::timeScale == 0) pg->ResumeGame();
     else pg->PauseGame();
   }

@@ -105,7 +105,8 @@ void TournamentContent(Transform* s, MainManager* m) {
   Label(T, "About", "Beat the other three teams of your group, one after another, to lift the cup.", 28, C,
         {0, -245}, {1100, 50}, colour::Muted);
   Button(T, "Start", "NEXT MATCH", "MainManager.OpenTournamentMatchScreen", {"true"}, C, {0, -320}, {420, 90},
-         Style::Primary);
+         Style::Primary)
+      ->preferFocus = true;
 }
 
 void TournamentMatchContent(Transform* s, MainManager* m) {
@@ -124,6 +125,7 @@ void TournamentMatchContent(Transform* s, MainManager* m) {
   Label(M, "Versus", "VS", 100, C, {0, 100}, {200, 140}, colour::Gold);
   ui::Button* play = Button(M, "Play", "PLAY", "MainManager.LoadGamePlay", {}, C, {0, -250}, {420, 110}, Style::Accent);
   play->onClick.AddListener([m] { m->SetGameMode("Tournament"); });
+  play->preferFocus = true;
 
   // Once all three are beaten: the title and a new tournament.
   GameObject* champion = GameObject::Create("Champion", T);
@@ -133,7 +135,8 @@ void TournamentMatchContent(Transform* s, MainManager* m) {
   Picture(H, "Cup", kMenuCoin, C, {0, 40}, {160, 160});
   ui::Text* who = Label(H, "Winner", "", 48, C, {0, -110}, {1100, 70});
   Button(H, "NewTournament", "NEW TOURNAMENT", "TournamentManager.NewTournament", {}, C, {0, -250}, {520, 110},
-         Style::Primary);
+         Style::Primary)
+      ->preferFocus = true;
   champion->SetActive(false);
   if (!tm) return;
   tm->PlayerFlag = pf;

@@ -428,12 +428,14 @@ Popup* Popups(Transform* root) {
   Label(d, "Body", "A tournament is running with your team. Changing team ends it.", 36, C, {0, 40}, {860, 160})
       ->bestFit = false;
   Button(d, "Yes", "CHANGE", "MainManager.ConfirmChangeTeam", {}, C, {-220, -180}, {360, 110}, Style::Danger);
-  Button(d, "No", "KEEP", "Popup.ShowChangeTeamPopup", {"false"}, C, {220, -180}, {360, 110}, Style::Accent);
+  Button(d, "No", "KEEP", "Popup.ShowChangeTeamPopup", {"false"}, C, {220, -180}, {360, 110}, Style::Accent)
+      ->preferFocus = true;  // Return keeps the tournament
 
   d = Dialog(H, "DefaultPopup", "NOTICE", {1000, 560}, &p->DefaultPopup);
   p->DefaultPopupBodyText = Label(d, "Body", "", 36, C, {0, 40}, {860, 180});
   p->DefaultPopupBodyText->bestFit = false;
-  Button(d, "Ok", "OK", "Popup.ShowDefaultPopup", {"", "false", "false"}, C, {220, -180}, {360, 110}, Style::Accent);
+  Button(d, "Ok", "OK", "Popup.ShowDefaultPopup", {"", "false", "false"}, C, {220, -180}, {360, 110}, Style::Accent)
+      ->preferFocus = true;
   p->DefaultPopupShopButton =
       Button(d, "Shop", "SHOP", "MainManager.Openshop", {"true"}, C, {-220, -180}, {360, 110}, Style::Primary)
           ->gameObject;
@@ -448,15 +450,17 @@ Popup* Popups(Transform* root) {
   d = Dialog(H, "WatchVideoDialog", "FREE COINS", {1000, 560}, &p->WatchVideoDialog);
   Label(d, "Body", "Watch a short video and get 100 coins.", 38, C, {0, 50}, {860, 120})->bestFit = false;
   Picture(d, "Coin", kMenuCoin, C, {0, -50}, {90, 90});
-  Button(d, "Watch", "WATCH", "MainManager.PlayVideoAd", {}, C, {-220, -180}, {360, 110}, Style::Accent);
+  Button(d, "Watch", "WATCH", "MainManager.PlayVideoAd", {}, C, {-220, -180}, {360, 110}, Style::Accent)
+      ->preferFocus = true;
   Button(d, "Close", "NO THANKS", "Popup.ShowRewardedVideoDialog", {"false"}, C, {220, -180}, {360, 110},
          Style::Plain);
 
   d = Dialog(H, "InsufficientCashDialog", "NOT ENOUGH COINS", {1000, 560}, &p->InsufficientCashDialog);
   Label(d, "Body", "Win matches or watch a video to earn more coins.", 36, C, {0, 40}, {860, 160})->bestFit = false;
-  Button(d, "Video", "FREE COINS", "Popup.ShowRewardedVideoDialog", {"true"}, C, {-220, -180}, {360, 110},
-         Style::Accent)
-      ->onClick.AddListener([p] { p->ShowInsufficientCash(false); });
+  ui::Button* video = Button(d, "Video", "FREE COINS", "Popup.ShowRewardedVideoDialog", {"true"}, C, {-220, -180},
+                             {360, 110}, Style::Accent);
+  video->onClick.AddListener([p] { p->ShowInsufficientCash(false); });
+  video->preferFocus = true;
   Button(d, "Close", "CLOSE", "Popup.ShowInsufficientCash", {"false"}, C, {220, -180}, {360, 110}, Style::Plain);
   return p;
 }

@@ -147,6 +147,65 @@ TEST_F(FocusTest, OnlyThePanelOnTopIsReachedAndClosingItHandsTheFocusBack) {
   Frame();
 }
 
+TEST_F(FocusTest, TheFocusGoesBackToTheButtonThatOpenedAPanelOrAScreen) {
+  Canvas* canvas = Canvas::Create();
+  Transform* c = canvas->transform;
+  // Screen one: Go leads to screen two, Buy turns into Select in its place, Info opens a panel.
+  GameObject* one = GameObject::Create("One", c);
+  GameObject* two = GameObject::Create("Two", c);
+  for (GameObject* s : {one, two}) RectTransform::Of(s)->StretchToParent();
+  Button* go = Add(&one->transform, "Go", {500, 800});
+  Button* buy = Add(&one->transform, "Buy", {960, 800});
+  Button* select = Add(&one->transform, "Select", {960, 800});
+  Button* info = Add(&one->transform, "Info", {1420, 800});
+  Button* back = Add(&two->transform, "Back", {500, 300});
+  Add(&two->transform, "Next", {1420, 300})->preferFocus = true;
+  Panel* panel = Panel::Create(c, "Panel");
+  Add(&panel->gameObject->transform, "Ok", {960, 500});
+  Button* close = Add(&panel->gameObject->transform, "Close", {960, 300});
+  two->SetActive(false);
+  select->gameObject->SetActive(false);
+  panel->gameObject->SetActive(false);
+  go->onClick.AddListener([&] { one->SetActive(false), two->SetActive(true); });
+  back->onClick.AddListener([&] { two->SetActive(false), one->SetActive(true); });
+  info->onClick.AddListener([&] { panel->gameObject->SetActive(true); });
+  close->onClick.AddListener([&] { panel->gameObject->SetActive(false); });
+  buy->onClick.AddListener([&] { buy->gameObject->SetActive(false), select->gameObject->SetActive(true); });
+  Frame();
+
+  struct Step {
+    const char* key;
+    const char* focus;
+  };
+  const Step walk[] = {
+      {"Right", "Buy"},    {"Right", "Info"}, {"Return", "Ok"},  // a panel starts on its first button
+      {"Down", "Close"},   {"Return", "Info"},                    // and hands the focus back on closing
+      {"Left", "Buy"},     {"Return", "Select"},                  // a button swapped in place takes over
+      {"Left", "Go"},      {"Return", "Next"},                    // a new screen starts on its preferred button
+      {"Left", "Back"},    {"Return", "Go"},                      // stepping back lands on the way in
+      {"Return", "Next"},                                         // and going again is not the way out
+  };
+  for (const Step& s : walk) {
+    Key(s.key);
+    EXPECT_EQ(Focused(), s.focus) << "after " << s.key;
+  }
+
+  // A panel closed by the pointer gives the focus back too, and an opener the player left is forgotten.
+  Key("Left");
+  Key("Return");
+  ASSERT_EQ(Focused(), "Go");
+  Key("Right");
+  Key("Right");
+  Key("Return");
+  ASSERT_EQ(Focused(), "Ok");
+  Click(Px({960, 300}));
+  Key("Left");
+  EXPECT_EQ(Focused(), "Info");
+  Click(Px({500, 800}));  // Go by the pointer, with Info reachable: Info waits no more
+  Key("Down");
+  EXPECT_EQ(Focused(), "Next");
+}
+
 TEST_F(FocusTest, TheControllerMovesPressesAndGoesBack) {
   Canvas* grid = Grid();
   Add(grid->transform, "Back", {1700, 1000})->cancel = true;
