@@ -240,7 +240,7 @@ void FocusNavigator::Update(UiSystem& ui) {
   }
 
   if (Pressed({"Return", "Keypad Enter", "Space"}, PadButton::A)) {
-    f->OnSubmit();
+    if (Time::unscaledTime >= pressesFrom_) f->OnSubmit();
     return;
   }
 
@@ -278,6 +278,8 @@ void FocusNavigator::Update(UiSystem& ui) {
   int to = Pick(rects, from, dir);
   if (to >= 0) focus_ = cands[size_t(to)];
 }
+
+void FocusNavigator::HoldPresses(float seconds) { pressesFrom_ = Time::unscaledTime + double(seconds); }
 
 bool FocusNavigator::Shown(UiSystem& ui) { return KeysInUse() && !ui.focusedField() && Focused(ui); }
 

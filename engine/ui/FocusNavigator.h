@@ -24,6 +24,9 @@
 // forgotten: the player is back there and chose otherwise. Keys the focus
 // pressed with are swallowed, so a Space that pressed "second half" is not
 // also a pass (arrows are not: a direction held as a panel closes runs on).
+// A panel that comes up in the middle of play can hold the press keys off for
+// a moment (HoldPresses), so the pass or shoot the player was hammering as it
+// appeared does not press its focused button unseen; the keys are swallowed.
 //
 // The focused widget is framed while the keys or a controller are in use
 // (Input::lastDevice); the pointer hides the frame, and a widget pressed by
@@ -60,6 +63,8 @@ class FocusNavigator {
     focus_ = nullptr;
     openers_.clear();
   }
+  // Return, Space and controller A press nothing for `seconds` of real time.
+  void HoldPresses(float seconds);
 
   // Among `candidates` (screen rectangles), the one reached from `from` by
   // moving in `dir` (a unit axis); -1 when nothing lies that way.
@@ -79,6 +84,7 @@ class FocusNavigator {
   bool backUnused_ = false;
   Vec2 heldDir_{0, 0};
   double nextRepeat_ = 0;
+  double pressesFrom_ = 0;  // real time before which the press keys are ignored
 };
 
 }  // namespace eng::ui

@@ -63,6 +63,8 @@ class UiSystem : public Module {
   Selectable* focusedWidget() { return navigator_.Focused(*this); }
   bool focusShown() { return navigator_.Shown(*this); }
   void SetFocus(Selectable* s) { navigator_.SetFocus(s); }
+  // The press keys press nothing for a moment (a panel that just came up over play).
+  void HoldPresses(float seconds) { navigator_.HoldPresses(seconds); }
   // Escape or controller B went down this frame and no cancel button took it:
   // the game's own way back (the match opens its pause window).
   static bool BackPressed();

@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/audio/Sound_Manager.h"
 #include "game/career/TournamentManager.h"
 #include "game/match/Score.h"
@@ -40,6 +41,12 @@ void Next_half::Awake() {
   SetText(oplayer_text, CountryName(o, keys::kFlagOplayerNo));
   SetText(Score_player, std::to_string(PlayerPrefs::GetInt(keys::kScorePlayer)));
   SetText(Score_oponent, std::to_string(PlayerPrefs::GetInt(keys::kScoreOpponent)));
+}
+
+void Next_half::OnEnable() {
+  if (holdPresses <= 0) return;
+  if (!eng::Engine::Exists()) return;
+  if (auto* ui = eng::Engine::Get().FindModule<eng::ui::UiSystem>()) ui->HoldPresses(holdPresses);
 }
 
 void Next_half::Pay(int coins) {

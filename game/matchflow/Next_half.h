@@ -38,8 +38,12 @@ class Next_half : public eng::Component {
   bool is_player_winer = true;
   eng::GameObject* replay_btn = nullptr;
   eng::GameObject* next_btn = nullptr;
+  // scene-set: seconds the panel's buttons ignore Return, Space and A once it
+  // shows, so the passes the player was pressing at the whistle do not skip it
+  float holdPresses = 0;
 
   void Awake() override;
+  void OnEnable() override;
   void winner();
   void manage_window();
   void ChallangeComplete(bool isPlayerWon);

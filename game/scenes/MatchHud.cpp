@@ -207,6 +207,7 @@ MatchHud BuildMatchHud(int userTeam, int computerTeam, Sphere* sphere) {
   Transform* E = &ep->gameObject->transform;
   auto* endNext = ep->gameObject->AddComponent<Next_half>();
   endNext->stateName = "Next_half";
+  endNext->holdPresses = 0.6f;
   // The title stays clear of the scoreboard at the top; the header shows the score once.
   Label(E, "Title", "FULL TIME", 64, {0.5f, 0.5f}, {0, 340}, {1000, 90}, Color::Rgb8(255, 226, 90));
   Header(E, endNext, userTeam, computerTeam, 190);

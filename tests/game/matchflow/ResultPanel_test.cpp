@@ -3,6 +3,8 @@
 // the result of a match challenge.
 #include <string>
 
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/assets/Teams.h"
 #include "game/matchflow/Next_half.h"
@@ -184,6 +186,35 @@ INSTANTIATE_TEST_SUITE_P(
                       ChallengeCase{"WonTenth_UnlocksNothing", 9, true, -1, "CHALLANGE COMPLETE", " XP Reward: 50", 50},
                       ChallengeCase{"Lost", 3, false, -1, "CHALLANGE FAILED!", " XP Reward: 20", 20}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The player hammering PASS or SHOOT at the whistle sees the result: the keys
+// press nothing on the panel for a moment, then the focused button works again.
+TEST_F(ResultPanel, KeysPressedAsTheWhistleGoesDoNotSkipTheResult) {
+  auto* replay = panel->replay_btn->GetComponent<eng::ui::Button>();
+  ASSERT_NE(replay, nullptr);
+  int presses = 0;
+  replay->onClick.AddListener([&presses] { ++presses; });
+  auto& input = engine.GetModule<eng::Input>();
+  auto key = [&](const char* k) {
+    input.SetKey(k, true);
+    Frames(1);
+    input.SetKey(k, false);
+    Frames(1);
+  };
+  game::InGameState_Script::is_halfmatch_complete = true;
+  game::InGameState_Script::timer = 90 * ig->single_time;
+  Frames(1);
+  ASSERT_TRUE(ig->gameover->activeSelf());
+  ASSERT_TRUE(panel->replay_btn->activeInHierarchy());
+
+  for (const char* k : {"Space", "Return", "Space"}) key(k);
+  EXPECT_EQ(presses, 0);
+  EXPECT_TRUE(ig->gameover->activeSelf());
+
+  Frames(40);  // a moment later the panel is the player's to use
+  key("Return");
+  EXPECT_EQ(presses, 1);
+}
 
 }  // namespace
 }  // namespace matchtest
