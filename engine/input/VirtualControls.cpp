@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
@@ -51,8 +50,9 @@ void VirtualControls::BeginFrame() {
     ClearSource(ControlSource::Keyboard);
   }
 
-  // Axes: the source pushed furthest wins.
-  axes_.clear();
+  // Axes: the source pushed furthest wins. Names stay once seen (an axis no
+  // source sets reads 0 either way), so a frame inserts nothing new.
+  for (auto& [name, v] : axes_) v = 0;
   for (const Src& s : src_)
     for (auto& [name, v] : s.axes) {
       float& out = axes_[name];
@@ -60,27 +60,28 @@ void VirtualControls::BeginFrame() {
     }
 
   // Buttons: held while any source holds it or tapped it since the last frame.
-  std::set<std::string> names;
-  for (auto& [name, h] : held_) names.insert(name);
+  // Every name any source has used is in held_, in name order.
   for (const Src& s : src_) {
-    for (auto& [name, h] : s.buttons) names.insert(name);
-    for (auto& [name, t] : s.taps) names.insert(name);
+    for (auto& [name, h] : s.buttons) held_.try_emplace(name, false);
+    for (auto& [name, t] : s.taps) held_.try_emplace(name, false);
   }
   down_.clear();
   up_.clear();
-  for (const std::string& name : names) {
+  for (auto& [name, held] : held_) {
     bool now = false;
     for (const Src& s : src_) {
       auto b = s.buttons.find(name);
       auto t = s.taps.find(name);
       now = now || (b != s.buttons.end() && b->second) || (t != s.taps.end() && t->second);
     }
-    bool was = held_[name];
+    bool was = held;
     if (now && !was) down_[name] = true;
     if (!now && was) up_[name] = true;
-    held_[name] = now;
+    held = now;
   }
-  for (Src& s : src_) s.taps.clear();
+  // Taps last one frame; the names are kept (a false tap is no tap).
+  for (Src& s : src_)
+    for (auto& [name, t] : s.taps) t = false;
 }
 
 float VirtualControls::GetAxis(const std::string& name) {
