@@ -8,14 +8,14 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "game/ads/AdCalls.h"
+#include "game/loading/Popup.h"
 
 namespace game {
 
 namespace {
-// The back key, unless a full-screen ad is up (its countdown is not the menu's to cut short).
-bool BackPressed() {
-  return (eng::Input::GetKeyDown("Escape") || eng::Input::GetKeyDown("AC Back")) && !adcalls::AdOnScreen();
-}
+// The keys, unless a full-screen ad is up (its countdown is not the menu's to cut short).
+bool EscapePressed() { return eng::Input::GetKeyDown("Escape") && !adcalls::AdOnScreen(); }
+bool PhoneBackPressed() { return eng::Input::GetKeyDown("AC Back") && !adcalls::AdOnScreen(); }
 }  // namespace
 
 void PressAgainToExit::BackKeyTaken() { takenFrame_ = eng::Time::frameCount; }
@@ -31,9 +31,9 @@ void PressAgainToExit::OnEnable() {
 
 void PressAgainToExit::Update() {
   if (isFirstKeyObject) return;
-  if (eng::Time::unscaledTime >= newTime) {
+  if (eng::Time::unscaledTime >= newTime || (screen && !screen->activeInHierarchy())) {
     gameObject->SetActive(false);
-  } else if (BackPressed() && !BackKeyTakenThisFrame()) {
+  } else if (PhoneBackPressed() && !BackKeyTakenThisFrame()) {
     quitAsked = true;
     eng::log::Info("PressAgainToExit: back pressed twice, quitting");
     eng::Application::Quit();
@@ -42,8 +42,14 @@ void PressAgainToExit::Update() {
 
 // After every Update, so a menu that used the key this frame has said so.
 void PressAgainToExit::LateUpdate() {
-  if (!isFirstKeyObject || !toastObj || toastObj->activeSelf()) return;
-  if (BackPressed() && !BackKeyTakenThisFrame()) {
+  if (!isFirstKeyObject || BackKeyTakenThisFrame()) return;
+  if (EscapePressed()) {
+    if (Popup* p = Popup::instance.get()) {
+      if (toastObj) toastObj->SetActive(false);
+      p->OpenQuitDialog(true);
+      BackKeyTaken();
+    }
+  } else if (PhoneBackPressed() && toastObj && !toastObj->activeSelf()) {
     toastObj->SetActive(true);
     BackKeyTaken();  // the toast's own instance must not read this press as the second one
   }

@@ -1,10 +1,11 @@
 #pragma once
-// PressAgainToExit: the back key at the main menu. The always-present
-// instance (isFirstKeyObject) shows the toast when the back key (Escape) is
-// pressed and nothing else took it; the instance on the toast closes it after
-// requiredTime seconds, and a second back press before then quits the game.
-// The window is measured in real time, so a stopped game clock cannot hold
-// the toast open.
+// PressAgainToExit: the back key at the main menu, when nothing else took it.
+// Escape on a desktop opens the QUIT GAME? dialog, the same question as the
+// EXIT button. A phone's back key shows the toast instead: the always-present
+// instance (isFirstKeyObject) raises it, the instance on the toast closes it
+// after requiredTime seconds or as soon as its screen is left, and a second
+// back press before then quits the game. The window is measured in real time,
+// so a stopped game clock cannot hold the toast open.
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -19,6 +20,7 @@ class PressAgainToExit : public eng::Component {
   double newTime = 0;            // when the toast closes (real time)
   bool isFirstKeyObject = true;  // scene-set
   eng::GameObject* toastObj = nullptr;  // scene-set
+  eng::GameObject* screen = nullptr;    // scene-set on the toast: the screen it belongs to
   bool quitAsked = false;
 
   // Menus that use the back key themselves (closing a dialog or a screen) call

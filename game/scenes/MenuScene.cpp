@@ -146,7 +146,7 @@ void BuildMainMenu() {
   Popups(root);
   LoadingManager* loader = BuildLoadingOverlay(root);
   m->LoadingScreen = loader->gameObject;
-  ExitToast(root);
+  ExitToast(root, m->MainMenuScreen);
 }
 
 }  // namespace game

@@ -465,13 +465,14 @@ Popup* Popups(Transform* root) {
   return p;
 }
 
-void ExitToast(Transform* root) {
+void ExitToast(Transform* root, GameObject* screen) {
   ui::Image* toast = Card(root, "ExitToast", {0.5f, 0}, {0, 150}, {760, 90}, Color(0, 0, 0, 0.8f));
   toast->raycastTarget = false;
   Label(&toast->gameObject->transform, "Text", "Press back again to exit", 36, C, {0, 0}, {720, 70});
   toast->gameObject->SetActive(false);
   auto* onToast = toast->gameObject->AddComponent<PressAgainToExit>();
   onToast->isFirstKeyObject = false;
+  onToast->screen = screen;
   auto* guard = GameObject::Create("ExitGuard", root)->AddComponent<PressAgainToExit>();
   guard->toastObj = toast->gameObject;
 }

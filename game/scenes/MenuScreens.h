@@ -4,6 +4,7 @@
 // controller needs to `m`. The menu scene (MenuScene.cpp) calls them in
 // drawing order. The career screens' contents are in MenuCareerScreens.h.
 namespace eng {
+class GameObject;
 class Transform;
 }
 
@@ -27,7 +28,7 @@ void SettingsScreen(eng::Transform* root, MainManager* m);
 void StatsScreen(eng::Transform* root, MainManager* m);
 // Dialogs and the exit toast, over every screen.
 Popup* Popups(eng::Transform* root);
-void ExitToast(eng::Transform* root);
+void ExitToast(eng::Transform* root, eng::GameObject* screen);
 
 }  // namespace menu
 }  // namespace game

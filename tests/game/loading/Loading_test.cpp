@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/GDPRScript.h"
 #include "game/loading/AutoDisable.h"
 #include "game/loading/CutSceneHandler.h"
@@ -243,33 +244,68 @@ class ExitGuard : public MenuFixture {
   void BeforeInstall() override { eng::PlayerPrefs::SetInt("isFirstRun", 1); }
 };
 
+// A phone's back key: the toast, and a second press while it shows quits.
 TEST_F(ExitGuard, TwoBackPressesWithinThreeSecondsQuit) {
   Load("mainmenu");
-  Key("Escape");
+  Key("AC Back");
   EXPECT_TRUE(Shown("Canvas/ExitToast"));
   Seconds(2);
   EXPECT_FALSE(eng::Application::quitRequested());
-  Key("Escape");
+  Key("AC Back");
   EXPECT_TRUE(eng::Application::quitRequested());
 }
 
 TEST_F(ExitGuard, PressesFourSecondsApartShowTheToastTwice) {
   Load("mainmenu");
-  Key("Escape");
+  Key("AC Back");
   EXPECT_TRUE(Shown("Canvas/ExitToast"));
   Seconds(3.1f);
   EXPECT_FALSE(Shown("Canvas/ExitToast"));
   Seconds(0.9f);
-  Key("Escape");
+  Key("AC Back");
   EXPECT_TRUE(Shown("Canvas/ExitToast"));
   EXPECT_FALSE(eng::Application::quitRequested());
+}
+
+// The toast belongs to the main menu: leaving it takes the toast away, so the
+// back key that returns from a screen and one more press do not quit.
+TEST_F(ExitGuard, TheToastGoesWithItsScreen) {
+  Load("mainmenu");
+  Key("AC Back");
+  ASSERT_TRUE(Shown("Canvas/ExitToast"));
+  Click("Canvas/MainMenuScreen/Play");
+  EXPECT_FALSE(Shown("Canvas/ExitToast"));
+  Key("AC Back");  // back to the main menu
+  EXPECT_TRUE(Shown("Canvas/MainMenuScreen"));
+  EXPECT_FALSE(Shown("Canvas/ExitToast"));
+  Key("AC Back");  // a first press again
+  EXPECT_TRUE(Shown("Canvas/ExitToast"));
+  EXPECT_FALSE(eng::Application::quitRequested());
+}
+
+// Escape on a desktop asks, as the EXIT button does, starting on NO; Escape
+// again or Return (on NO) keeps the game.
+TEST_F(ExitGuard, EscapeAsksBeforeQuitting) {
+  Load("mainmenu");
+  eng::GameObject* dialog = game::Popup::instance->QuitDialog;
+  for (const char* answer : {"Escape", "Return"}) {
+    Key("Escape");
+    EXPECT_TRUE(dialog->activeInHierarchy()) << answer;
+    EXPECT_FALSE(Shown("Canvas/ExitToast"));
+    eng::ui::Selectable* f = eng::ui::UiSystem::Get().focusedWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->gameObject->name, "No");
+    Key(answer);
+    EXPECT_FALSE(dialog->activeInHierarchy()) << answer;
+    EXPECT_FALSE(eng::Application::quitRequested()) << answer;
+  }
 }
 
 TEST_F(ExitGuard, AnOpenDialogTakesTheBackKeyFirst) {
   Load("mainmenu");
   game::Popup::instance->OpenQuitDialog(true);
   Key("Escape");
-  EXPECT_FALSE(Shown("Canvas/Popups/QuitDialog"));
+  EXPECT_FALSE(game::Popup::instance->QuitDialog->activeInHierarchy());
   EXPECT_FALSE(Shown("Canvas/ExitToast"));
 }
 
