@@ -99,8 +99,8 @@ std::shared_ptr<eng::AnimatorController> Keeper(int level, bool clone) {
   c->AddState("idle", 1.2f, true).Pose("keeper_idle").Default();
   c->AddState("move left", 0.6f, true).Pose("keeper_walk_side");
   c->AddState("move right", 0.6f, true).Pose("keeper_walk_side").Mirror();
-  save.Next("save end", 0.15f);
-  c->AddState("save center", dive, false).Pose("pk_save_center").Next("idle", 0.4f);
+  save.Speed(KeeperDiveSpeed(level)).Next("save end", 0.15f);
+  c->AddState("save center", dive, false).Pose("pk_save_center").Speed(KeeperDiveSpeed(level)).Next("idle", 0.4f);
   c->AddState("save end", 1.0f, false).Blend("direction", {{0, "pk_save_end_right"}, {1, "pk_save_end_left"}});
   c->AddTransition("idle", "move left", 0.1f).Equals("move", -1);
   c->AddTransition("idle", "move right", 0.1f).Equals("move", 1);
@@ -112,6 +112,14 @@ std::shared_ptr<eng::AnimatorController> Keeper(int level, bool clone) {
 }  // namespace
 
 float KeeperDiveLength(int level) { return 0.45f - 0.0025f * float(std::clamp(level, 0, 12)); }
+
+// The beginner keeper moves last (its dive waits for the shortest window), so
+// at the pace of the others it would still be springing when the ball went by
+// and never save a kick. Its dive is a quick lunge instead, played at one and a
+// half times the pace: it is at full stretch as the ball arrives, with the
+// shortest flight, and saves about one kick in eight. From level 1 on the
+// window alone is enough.
+float KeeperDiveSpeed(int level) { return level == 0 ? 1.5f : 1.0f; }
 
 std::shared_ptr<eng::AnimatorController> PenaltyKeeperController(int level) { return Keeper(level, false); }
 std::shared_ptr<eng::AnimatorController> PenaltyKeeperCloneController(int level) { return Keeper(level, true); }

@@ -14,8 +14,10 @@ class AnimatorController;
 
 namespace game {
 
-// The dive length of a keeper level (seconds).
+// The dive length of a keeper level (seconds), and the pace the keeper plays
+// it at (its reference copy measures the reach at the length alone).
 float KeeperDiveLength(int level);
+float KeeperDiveSpeed(int level);
 std::shared_ptr<eng::AnimatorController> PenaltyKeeperController(int level);
 std::shared_ptr<eng::AnimatorController> PenaltyKeeperCloneController(int level);
 std::shared_ptr<eng::AnimatorController> PenaltyKickerController();

@@ -158,7 +158,9 @@ TEST_F(CareerScripts, AMatchChallengeAndThenAShootOutChallengeEachOpenTheNext) {
                                "autoplay on\n"
                                "until /PaneltyGamePlay/isChallangeComplete == true 120\n"
                                "state\n";
-  for (tries = 0; tries < 5; ++tries) {
+  // Three goals in a row against a keeper who saves some: a run of tries, as a player would need.
+  constexpr int kShootoutTries = 12;
+  for (tries = 0; tries < kShootoutTries; ++tries) {
     Outcome r = Play(shootout, 2 + tries);
     ASSERT_EQ(r.code, 0) << r.err;
     end = r.last;
@@ -166,7 +168,7 @@ TEST_F(CareerScripts, AMatchChallengeAndThenAShootOutChallengeEachOpenTheNext) {
     EXPECT_EQ(end.at("prefs").at("ChallangeLockStatus2"), done ? 1 : 0);
     if (done) break;
   }
-  ASSERT_LT(tries, 5) << "challenge 1 never completed";
+  ASSERT_LT(tries, kShootoutTries) << "challenge 1 never completed";
   EXPECT_EQ(end.at("GameValues").at("ChallangeLockStatus")[3], 0);
 }
 

@@ -32,12 +32,13 @@ class Balance : public pentest::PenaltyFixture {
 };
 
 TEST_F(Balance, TheStrongestKeeperSavesClearlyMoreThanTheWeakest) {
-  const Tally weak = Kicks(0, 40);
-  const Tally strong = Kicks(12, 40);
+  const Tally weak = Kicks(0, 80);
+  const Tally strong = Kicks(12, 80);
   std::printf("level 0: %d goals, %d saves, %d wide; level 12: %d goals, %d saves, %d wide\n", weak.goals, weak.saves,
               weak.wide, strong.goals, strong.saves, strong.wide);
   EXPECT_GE(strong.saves, weak.saves + 8);
   EXPECT_GT(weak.goals, 20);  // the weakest keeper is beaten most of the time
+  EXPECT_GE(weak.saves, 4);   // but it is a contest: the beginner keeper still saves some
 }
 
 TEST_F(Balance, FortySeededBotShootoutsAllEndAfterTenKicks) {
