@@ -1,6 +1,7 @@
 #include "game/match/PitchTriggers.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/audio/Sound_Manager.h"
@@ -29,6 +30,21 @@ void PitchTriggerBase::Start() {
 
 bool PitchTriggerBase::Playing() const { return inGame && inGame->state == InGameState::PLAYING; }
 
+bool PitchTriggerBase::BallBeyondOuterFace(int axis) const {
+  auto* box = GetComponent<eng::Collider>();
+  if (!box || !sphere) return false;
+  eng::Bounds b = box->bounds();
+  const float ball = sphere->transform->position()[axis];
+  return b.center()[axis] > 0 ? ball > b.max[axis] : ball < b.min[axis];
+}
+
+float PitchTriggerBase::InnerFace(int axis) const {
+  auto* box = GetComponent<eng::Collider>();
+  if (!box) return gameObject->transform.position()[axis];
+  eng::Bounds b = box->bounds();
+  return b.center()[axis] > 0 ? b.min[axis] : b.max[axis];
+}
+
 // ---------------------------------------------------------------------------
 // Touchline
 // ---------------------------------------------------------------------------
@@ -44,11 +60,26 @@ void Banda_Script::OnTriggerEnter(eng::Collider* other) {
       p->state = Player_State::GO_ORIGIN;
     }
   } else if (go->CompareTag("Ball")) {
-    sphere->owner = nullptr;
-    inGame->timeToChangeState = 1;
-    inGame->state = InGameState::SAQUE_BANDA;
-    inGame->postionBanda = go->transform.position();
+    CallOut(go->transform.position());
   }
+}
+
+// A ball past the line in open play went over without crossing this volume
+// (thrown along the line from outside it, or too fast to be seen inside):
+// the throw-in is taken from the line, level with the ball.
+void Banda_Script::Update() {
+  if (!Playing() || !sphere || !BallBeyondOuterFace(0)) return;
+  eng::Vec3 at = sphere->transform->position();
+  at.x = InnerFace(0);
+  eng::log::Info("ball found over the touchline at x {:.1f}: throw-in", sphere->transform->position().x);
+  CallOut(at);
+}
+
+void Banda_Script::CallOut(eng::Vec3 at) {
+  sphere->owner = nullptr;
+  inGame->timeToChangeState = 1;
+  inGame->state = InGameState::SAQUE_BANDA;
+  inGame->postionBanda = at;
 }
 
 // ---------------------------------------------------------------------------
@@ -66,25 +97,35 @@ void Corner_Script::OnTriggerEnter(eng::Collider* other) {
       p->state = Player_State::GO_ORIGIN;
     }
   } else if (go->CompareTag("Ball")) {
-    sphere->owner = nullptr;
-    inGame->timeToChangeState = 1.8f;
-    inGame->areaCorner = area;
-    inGame->saque_porteria = punto_saque_puerta;
-    inGame->goalKeeper = goalKeeper;
-    inGame->cornerTrigger = gameObject;
-    if (auto* gk = KeeperOf(goalKeeper)) gk->state = GoalKeeper_State::GO_ORIGIN;
-    eng::Vec3 b = go->transform.position();
-    float toDown = downPosition ? eng::Distance(b, downPosition->position()) : 0;
-    float toUp = upPosition ? eng::Distance(b, upPosition->position()) : 0;
-    if (toDown > toUp) {
-      inGame->cornerSource = upPosition;
-      inGame->corner_position_ratio = 0.3f;
-    } else {
-      inGame->cornerSource = downPosition;
-      inGame->corner_position_ratio = -0.3f;
-    }
-    inGame->state = InGameState::CORNER;
+    CallOut(go->transform.position());
   }
+}
+
+// As on the touchline: a ball found past the goal line in open play is out.
+void Corner_Script::Update() {
+  if (!Playing() || !sphere || !BallBeyondOuterFace(2)) return;
+  eng::log::Info("ball found over the goal line at z {:.1f}", sphere->transform->position().z);
+  CallOut(sphere->transform->position());
+}
+
+void Corner_Script::CallOut(eng::Vec3 b) {
+  sphere->owner = nullptr;
+  inGame->timeToChangeState = 1.8f;
+  inGame->areaCorner = area;
+  inGame->saque_porteria = punto_saque_puerta;
+  inGame->goalKeeper = goalKeeper;
+  inGame->cornerTrigger = gameObject;
+  if (auto* gk = KeeperOf(goalKeeper)) gk->state = GoalKeeper_State::GO_ORIGIN;
+  float toDown = downPosition ? eng::Distance(b, downPosition->position()) : 0;
+  float toUp = upPosition ? eng::Distance(b, upPosition->position()) : 0;
+  if (toDown > toUp) {
+    inGame->cornerSource = upPosition;
+    inGame->corner_position_ratio = 0.3f;
+  } else {
+    inGame->cornerSource = downPosition;
+    inGame->corner_position_ratio = -0.3f;
+  }
+  inGame->state = InGameState::CORNER;
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,9 @@
 //  Banda_Script   touchline: a throw-in after 1 s; players who walk over it turn back.
 //  Corner_Script  goal line behind a goal: corner or goal kick decided 1.8 s later.
 //                 Its object is tagged "Corner_Oponent" behind the computer's goal.
+//                 Both lines also call a ball out that is found in open play past
+//                 their outer face: one already over the line when play went on
+//                 (a throw-in along the line) never crosses it again.
 //  Goal_Script    inside a goal: the goal is scored, saved, replayed.
 //  Area_Script    a penalty area: a keeper leaving it runs back to its spot.
 //  Shoot_Area     the shooting area in front of a goal: whether a shot counts.
@@ -12,6 +15,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace eng {
 class GameObject;
@@ -32,11 +36,19 @@ struct PitchTriggerBase : eng::Component {
   InGameState_Script* inGame = nullptr;
   void Start() override;
   bool Playing() const;
+  // Whether the ball's centre lies past this volume's face away from the
+  // pitch on `axis` (0 = x, 2 = z), and where this volume's face toward the pitch is.
+  bool BallBeyondOuterFace(int axis) const;
+  float InnerFace(int axis) const;
 };
 
 class Banda_Script : public PitchTriggerBase {
  public:
+  void Update() override;
   void OnTriggerEnter(eng::Collider* other) override;
+
+ private:
+  void CallOut(eng::Vec3 at);
 };
 
 class Corner_Script : public PitchTriggerBase {
@@ -46,7 +58,11 @@ class Corner_Script : public PitchTriggerBase {
   eng::GameObject* area = nullptr;               // scene-set: the penalty box (box collider)
   eng::Transform* punto_saque_puerta = nullptr;  // scene-set: goal-kick spot
   eng::GameObject* goalKeeper = nullptr;         // scene-set
+  void Update() override;
   void OnTriggerEnter(eng::Collider* other) override;
+
+ private:
+  void CallOut(eng::Vec3 at);
 };
 
 class Goal_Script : public PitchTriggerBase {

@@ -1,7 +1,11 @@
 // The pitch's trigger volumes with the ball really crossing them: which corner
-// flag a goal-line crossing picks, and when a ball in the net is a goal.
+// flag a goal-line crossing picks, when a ball in the net is a goal, and a ball
+// already over a line when play goes on.
+#include <cmath>
+#include <ostream>
 #include <string>
 
+#include "game/scenes/MatchSceneData.h"
 #include "tests/game/match/MatchFixture.h"
 
 namespace matchtest {
@@ -97,6 +101,56 @@ INSTANTIATE_TEST_SUITE_P(Table, GoalNet,
                                            GoalCase{"DuringGoalKick", false, S::SAQUE_PUERTA, false},
                                            GoalCase{"DuringKickOff", true, S::KICK_OFF, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// A ball already over a line when play goes on (a throw-in along the line):
+// out once it leaves the line's far side, in play if it comes back.
+// ---------------------------------------------------------------------------
+
+struct OverCase {
+  const char* name;
+  Vec3 at, velocity;  // the ball inside a line's volume, then on its way
+  InGameState calls;  // the restart called (PLAYING: none)
+  float lineX;        // where the throw-in is taken (touchline cases)
+};
+
+void PrintTo(const OverCase& c, std::ostream* os) { *os << c.name; }
+
+class OverTheLine : public MatchFixture, public ::testing::WithParamInterface<OverCase> {};
+
+TEST_P(OverTheLine, IsCalledWhenItLeavesTheFarSide) {
+  const OverCase& c = GetParam();
+  FreezeField();
+  // Over the line while a restart is still being staged: the crossing is not reported.
+  ig->state = S::SAQUE_BANDA_SACADO;
+  ig->timeToChangeState = 100;
+  SendBall(c.at, {0, 0, 0});
+  Frames(5);
+  ig->state = S::PLAYING;
+  ball->body->SetVelocity(c.velocity);
+  auto trail = Trail([&] { return ig->state != S::PLAYING; }, 120);
+
+  EXPECT_EQ(ig->state, c.calls) << ToString(ig->state) << " with the ball at x " << ball->transform->position().x
+                                << ", z " << ball->transform->position().z;
+  if (c.calls == S::SAQUE_BANDA) {
+    // Taken from the line, level with the ball, after the usual second.
+    EXPECT_NEAR(ig->postionBanda.x, c.lineX, 0.05f);
+    EXPECT_NEAR(ig->postionBanda.z, c.at.z, 1.0f);
+    EXPECT_GT(ig->timeToChangeState, 0.9f);
+  }
+  if (c.calls == S::PLAYING) {
+    EXPECT_LT(std::abs(ball->transform->position().x), game::matchdata::kHalfWidth);
+    EXPECT_EQ(trail.size(), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OverTheLine,
+    ::testing::Values(OverCase{"East", {34.7f, 0.2f, 10}, {4, 0, 1}, S::SAQUE_BANDA, 34.2f},
+                      OverCase{"West", {-34.7f, 0.2f, -5}, {-4, 0, 0}, S::SAQUE_BANDA, -34.2f},
+                      OverCase{"BackOntoThePitch", {34.7f, 0.2f, 10}, {-5, 0, 0}, S::PLAYING, 0},
+                      OverCase{"GoalLine", {20, 0.2f, 53.2f}, {0, 0, 4}, S::CORNER, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace matchtest
