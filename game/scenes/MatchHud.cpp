@@ -95,9 +95,10 @@ void Header(Transform* panel, Next_half* nh, int userTeam, int computerTeam, flo
 }
 
 // The controls page over the pause window: every action with its keys and
-// its controller buttons, and a way back.
+// its controller buttons, and a way back. Opaque: the pause window's own words
+// and buttons must not read through it.
 GameObject* BuildControlsPage(Transform* pauseWindow) {
-  ui::Panel* page = ui::Panel::Create(pauseWindow, "ControlsPage", Color(0.02f, 0.05f, 0.12f, 0.97f));
+  ui::Panel* page = ui::Panel::Create(pauseWindow, "ControlsPage", Color(0.02f, 0.05f, 0.12f, 1));
   Transform* C = &page->gameObject->transform;
   Label(C, "Title", "CONTROLS", 80, {0.5f, 0.5f}, {0, 410}, {900, 110}, Color::Rgb8(255, 226, 90));
   struct Row {

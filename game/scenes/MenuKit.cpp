@@ -122,8 +122,8 @@ ui::Text* Coins(eng::Transform* parent, const std::string& name, Vec2 anchor, Ve
 
 eng::Transform* Dialog(eng::Transform* parent, const std::string& name, const std::string& title, Vec2 size,
                        eng::GameObject** layer) {
-  ui::Panel* dim = ui::Panel::Create(parent, name, Color(0, 0, 0, 0.7f));
-  ui::Image* card = Card(&dim->gameObject->transform, "Card", {0.5f, 0.5f}, {0, 0}, size);
+  ui::Panel* dim = ui::Panel::Create(parent, name, Color(0, 0, 0, kOverlayDim));
+  ui::Image* card = Card(&dim->gameObject->transform, "Card", {0.5f, 0.5f}, {0, 0}, size, colour::Card);
   Label(&card->gameObject->transform, "Title", title, 54, {0.5f, 1}, {0, -60}, {size.x - 60, 80}, colour::Gold);
   dim->gameObject->SetActive(false);
   if (layer) *layer = dim->gameObject;

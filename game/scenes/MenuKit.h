@@ -34,6 +34,10 @@ constexpr Color Card = Color::Rgb8(16, 30, 66);
 constexpr Color Muted = Color::Rgb8(170, 190, 220);
 }  // namespace colour
 
+// How dark the screen behind a dialog or an overlaid screen becomes: enough that its
+// title and buttons no longer read around the (opaque) card on top.
+constexpr float kOverlayDim = 0.94f;
+
 // A full-screen picture of the stadium at night (first child of `parent`, behind everything).
 eng::ui::Image* Backdrop(eng::Transform* parent, const std::string& name = "Backdrop");
 // A rounded panel, `size` canvas units, its centre `pos` from `anchor`.
@@ -54,7 +58,7 @@ eng::ui::Image* Bar(eng::Transform* parent, const std::string& name, Vec2 anchor
                     float amount = 0.5f);
 // A coin icon and the balance text beside it; returns the text.
 eng::ui::Text* Coins(eng::Transform* parent, const std::string& name, Vec2 anchor, Vec2 pos);
-// A dialog: a dimmed full-screen layer with a card in the middle, hidden; returns the card's transform.
+// A dialog: a dimmed full-screen layer with an opaque card in the middle, hidden; returns the card's transform.
 eng::Transform* Dialog(eng::Transform* parent, const std::string& name, const std::string& title, Vec2 size,
                        eng::GameObject** layer);
 

@@ -76,12 +76,13 @@ void AttributeRows(Transform* parent, MainManager* m, int k, float top, float wi
   }
 }
 
-// A screen that lies over the others: the screen dimmed behind a card; returns the card's transform.
+// A screen that lies over the others: the screen behind darkened almost to black and an
+// opaque card, so only this screen's words and buttons read; returns the card's transform.
 Transform* OverlayCard(Transform* root, const std::string& name, Vec2 size, GameObject** screen) {
   GameObject* s = Screen(root, name);
   *screen = s;
-  ui::Panel::Create(&s->transform, "Dim", Color(0, 0, 0, 0.6f));
-  return &Card(&s->transform, "Card", C, {0, -10}, size)->gameObject->transform;
+  ui::Panel::Create(&s->transform, "Dim", Color(0, 0, 0, kOverlayDim));
+  return &Card(&s->transform, "Card", C, {0, -10}, size, colour::Card)->gameObject->transform;
 }
 
 // A team's flag, name and strength bar in a card (match views).
