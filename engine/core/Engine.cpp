@@ -72,11 +72,19 @@ void Engine::AddModule(std::type_index t, std::unique_ptr<Module> m) {
 
 template <class F>
 void Engine::ForEachActive(unsigned char phase, F f) {
-  size_t n = componentOrder_.size();
+  // The phase's own list: every component that has not shown the phase empty,
+  // in creation order. One that just did leaves it after this pass.
+  std::vector<Component*>& list = phaseLists_[PhaseIndex(phase)];
+  size_t n = list.size();
+  bool idle = false;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = componentOrder_[i];
-    if (!(c->idlePhases_ & phase) && c->started_ && c->enableState_ && !c->destroyed_) f(c);
+    Component* c = list[i];
+    if (c->started_ && c->enableState_ && !c->destroyed_) {
+      f(c);
+      idle = idle || (c->idlePhases_ & phase);
+    }
   }
+  if (idle) std::erase_if(list, [phase](Component* c) { return (c->idlePhases_ & phase) != 0; });
 }
 
 void Engine::Frame(float unscaledDt) {
@@ -185,6 +193,7 @@ void Engine::Register(Component* c) {
   c->order_ = nextOrder_++;
   componentOrder_.push_back(c);
   unstarted_.push_back(c);
+  for (auto& list : phaseLists_) list.push_back(c);
 }
 
 void Engine::ApplyActivation(GameObject* go) {
@@ -280,6 +289,7 @@ void Engine::RemoveDestroyed() {
   std::unordered_set<Component*> gone(dying.begin(), dying.end());
   std::erase_if(componentOrder_, [&](Component* c) { return gone.count(c) > 0; });
   std::erase_if(unstarted_, [&](Component* c) { return gone.count(c) > 0; });
+  for (auto& list : phaseLists_) std::erase_if(list, [&](Component* c) { return gone.count(c) > 0; });
 
   std::vector<GameObject*> deadObjects;
   for (GameObject* go : objectOrder_)

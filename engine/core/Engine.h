@@ -184,6 +184,10 @@ class Engine {
   std::vector<GameObject*> objectOrder_;
   std::vector<Component*> componentOrder_;
   std::vector<Component*> unstarted_;  // in creation order
+  // Per frame phase (FixedUpdate, Update, LateUpdate), the components that may
+  // do something in it, in creation order.
+  std::vector<Component*> phaseLists_[3];
+  static int PhaseIndex(unsigned char phase) { return phase == 1 ? 0 : phase == 2 ? 1 : 2; }
   std::map<std::type_index, std::unique_ptr<Module>> modules_;
   ModuleList moduleList_ = std::make_shared<const std::vector<Module*>>();
   std::vector<TimedCall> timedCalls_;
