@@ -22,6 +22,10 @@ void ShopItem::UpdateStatus() {
     return;
   }
   const int state = owned[size_t(Index)];
+  if (state == 0 || state == 1) {
+    Show(PriceTag, state == 0);
+    Show(OwnedTag, state == 1);
+  }
   if (state == 1) {
     const bool selected = Index == Selected();
     Show(BuyButton, false);

@@ -22,6 +22,9 @@ class ShopItem : public eng::Component {
   eng::GameObject* SelectedButton = nullptr;
   eng::GameObject* SelectButton = nullptr;
   eng::GameObject* BuyButton = nullptr;
+  // The price shows while the item can be bought; OWNED takes its place after.
+  eng::GameObject* PriceTag = nullptr;
+  eng::GameObject* OwnedTag = nullptr;
 
   void Start() override { UpdateStatus(); }
   void OnEnable() override { UpdateStatus(); }

@@ -57,7 +57,8 @@ Item* ItemCard(Transform* row, const std::string& kind, int index, const std::st
   Picture(T, "Picture", picture, C, {0, 60}, {150, 150});
   Label(T, "Name", title, 24, C, {0, -30}, {170, 34});
   const std::string name = kind + std::to_string(index);
-  Label(T, "Price", std::to_string(item->Price), 26, C, {0, -62}, {170, 34}, colour::Gold);
+  item->PriceTag = Label(T, "Price", std::to_string(item->Price), 26, C, {0, -62}, {170, 34}, colour::Gold)->gameObject;
+  item->OwnedTag = Label(T, "Owned", "OWNED", 24, C, {0, -62}, {170, 34}, colour::Muted)->gameObject;
   item->BuyButton = Button(T, "Buy", "BUY", name + "." + buyOp, {}, C, {0, -112}, {160, 56}, Style::Primary)->gameObject;
   item->SelectButton =
       Button(T, "Select", "SELECT", name + "." + selectOp, {}, C, {0, -112}, {160, 56}, Style::Secondary)->gameObject;
@@ -193,18 +194,19 @@ void ChallengeContent(Transform* s, MainManager* m) {
 
 void ShopContent(Transform* s, MainManager* m) {
   ui::Panel::Create(s, "Dim", Color(0.01f, 0.03f, 0.08f, 0.94f));  // the menu behind stays out of sight
-  ui::Image* kits = Card(s, "KitShelf", C, {0, 195}, {1900, 370});
-  Label(&kits->gameObject->transform, "Title", "KITS", 40, {0, 1}, {120, -40}, {200, 50}, colour::Gold);
-  GameObject* kitRow = GameObject::Create("Items", &kits->gameObject->transform);
-  ui::RectTransform::Of(kitRow)->SetRect(C, {0, -15}, {1900, 320});
-  kitRow->transform.SetLocalScale({0.9f, 0.9f, 1});
-  KitItems(&kitRow->transform, m, kKitCount);
-  ui::Image* balls = Card(s, "BallShelf", C, {0, -185}, {1900, 370});
-  Label(&balls->gameObject->transform, "Title", "BALLS", 40, {0, 1}, {120, -40}, {200, 50}, colour::Gold);
-  GameObject* ballRow = GameObject::Create("Items", &balls->gameObject->transform);
-  ui::RectTransform::Of(ballRow)->SetRect(C, {0, -15}, {1900, 320});
-  ballRow->transform.SetLocalScale({0.9f, 0.9f, 1});
-  BallItems(&ballRow->transform, m, kBallCount);
+  // Two shelves between the top bar and BACK (bottom left), each with its
+  // heading on a strip of its own above the cards.
+  auto shelf = [&](const char* name, const char* title, float y) {
+    ui::Image* card = Card(s, name, C, {0, y}, {1900, 340});
+    Transform* T = &card->gameObject->transform;
+    Label(T, "Title", title, 40, {0, 1}, {140, -32}, {200, 48}, colour::Gold);
+    GameObject* row = GameObject::Create("Items", T);
+    ui::RectTransform::Of(row)->SetRect(C, {0, -16}, {1900, 290});
+    row->transform.SetLocalScale({0.85f, 0.85f, 1});
+    return &row->transform;
+  };
+  KitItems(shelf("KitShelf", "KITS", 220), m, kKitCount);
+  BallItems(shelf("BallShelf", "BALLS", -135), m, kBallCount);
 }
 
 void KitItems(Transform* row, MainManager* m, int perRow) {

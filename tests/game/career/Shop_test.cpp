@@ -35,6 +35,8 @@ class Shop : public CareerFixture {
     item->BuyButton = eng::GameObject::Create("Buy", &go->transform);
     item->SelectButton = eng::GameObject::Create("Select", &go->transform);
     item->SelectedButton = eng::GameObject::Create("Selected", &go->transform);
+    item->PriceTag = eng::GameObject::Create("Price", &go->transform);
+    item->OwnedTag = eng::GameObject::Create("Owned", &go->transform);
     item->BindOperations();
     return item;
   }
@@ -58,6 +60,11 @@ TEST_F(Shop, BuyingABallWithExactlyItsPriceMakesItTheSelectedBall) {
   EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney"), 0);
   EXPECT_EQ(balls[3]->Shown(), "selected");
   EXPECT_EQ(balls[0]->Shown(), "select");  // the ball used before switches to its select control
+  // A bought ball shows OWNED in place of its price; one still for sale keeps its price.
+  EXPECT_FALSE(balls[3]->PriceTag->activeSelf());
+  EXPECT_TRUE(balls[3]->OwnedTag->activeSelf());
+  EXPECT_TRUE(balls[2]->PriceTag->activeSelf());
+  EXPECT_FALSE(balls[2]->OwnedTag->activeSelf());
 
   // Too few coins: the popup, and nothing changes.
   EXPECT_FALSE(balls[2]->BuyBall());
