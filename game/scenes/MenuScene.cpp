@@ -134,9 +134,11 @@ void BuildMainMenu() {
     Transform* c = root;
     for (Transform* ch : m->PlayModeScreen->transform.children())
       if (ch->gameObject->name == card) c = ch;
-    ui::Image* cover = Card(c, "Lock", C, {0, 0}, {390, 560}, eng::Color(0, 0, 0, 0.72f));
-    Picture(&cover->gameObject->transform, "Padlock", kMenuLock, C, {0, 60}, {120, 120});
-    Label(&cover->gameObject->transform, "Why", text, 30, C, {0, -80}, {340, 100}, colour::Gold)->bestFit = false;
+    // The padlock sits in the card's top corner and the reason between the
+    // description and PLAY, so the title and description still read under the shade.
+    ui::Image* cover = Card(c, "Lock", C, {0, 0}, {390, 560}, eng::Color(0, 0, 0, 0.55f));
+    Picture(&cover->gameObject->transform, "Padlock", kMenuLock, C, {150, 250}, {84, 84});
+    Label(&cover->gameObject->transform, "Why", text, 30, C, {0, -72}, {340, 56}, colour::Gold)->bestFit = false;
     return cover->gameObject;
   };
   handler->FreeModeLock.push_back(lock("ChallengesCard", "Reach penalty level 2"));
