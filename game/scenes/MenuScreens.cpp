@@ -55,7 +55,7 @@ const Color kAttributeColours[3] = {Color::Rgb8(60, 200, 255), Color::Rgb8(255, 
 // The three attribute rows (bar, number, upgrade button with its price) at `top`, for slot k of the controller.
 void AttributeRows(Transform* parent, MainManager* m, int k, float top, float width) {
   for (int a = 0; a < 3; ++a) {
-    float y = top - float(a) * 120;
+    float y = top - float(a) * 140;  // room under each + for its price
     std::string n = kAttributeNames[a];
     Label(parent, n + "Label", n, 36, C, {-width / 2 + 110, y + 30}, {220, 50}, colour::Muted)->alignment =
         ui::TextAnchor::MiddleLeft;
@@ -64,13 +64,13 @@ void AttributeRows(Transform* parent, MainManager* m, int k, float top, float wi
     m->AttributePercentage[size_t(a)][size_t(k)] = Label(parent, n + "Value", "0", 40, C, {width / 2 - 250, y - 14},
                                                          {100, 50});
     ui::Button* up = Button(parent, n + "Upgrade", "+", "MainManager.BuyUpgrade", {std::to_string(a)}, C,
-                            {width / 2 - 110, y}, {150, 90}, Style::Accent);
+                            {width / 2 - 110, y}, {150, 80}, Style::Accent);
     m->AttributeUpgradeButton[size_t(a)][size_t(k)] = up;
     if (k == 1) {
       GameObject* price = GameObject::Create(n + "Price", parent);
-      ui::RectTransform::Of(price)->SetRect(C, {width / 2 - 110, y - 62}, {150, 36});
+      ui::RectTransform::Of(price)->SetRect(C, {width / 2 - 110, y - 64}, {150, 30});
       Label(&price->transform, "Text", std::to_string(economy::kUpgradeCost) + " COINS", 24, C, {0, 0},
-            {150, 36}, colour::Gold);
+            {150, 30}, colour::Gold);
       m->AttributePrice[size_t(a)] = price;
     }
   }
