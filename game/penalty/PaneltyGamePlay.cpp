@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/AdCalls.h"
 #include "game/audio/Sound_Manager.h"
 #include "game/loading/LoadingManager.h"
@@ -229,7 +230,13 @@ void PaneltyGamePlay::Pay(int coins) {
 void PaneltyGamePlay::ShowOutcome(const std::string& text, int coins, bool win) {
   outcomeShown_ = true;
   result = text;
-  if (GameOverScreen) GameOverScreen->SetActive(true);
+  if (GameOverScreen) {
+    GameOverScreen->SetActive(true);
+    // A kick pressed as the last kick ends must not press RESTART before the
+    // player has seen the result.
+    if (eng::Engine::Exists())
+      if (auto* ui = eng::Engine::Get().FindModule<eng::ui::UiSystem>()) ui->HoldPresses(0.6f);
+  }
   for (eng::GameObject* go : PlayScreen)
     if (go) go->SetActive(false);
   if (PauseScreen) PauseScreen->SetActive(false);

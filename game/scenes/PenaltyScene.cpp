@@ -603,12 +603,14 @@ void BuildPenaltyScene() {
   left->gameObject->SetActive(false);
   right->gameObject->SetActive(false);
 
-  // The computer shooter's panel: the last bend within its range.
+  // The computer shooter's panel: the last bend within its range. The read-out
+  // is for tuning the computer's kicks, so it is kept but not drawn.
   GameObject* aiPanel = GameObject::Create("ShootAIPanel", root);
   ui::RectTransform::Of(aiPanel)->StretchToParent();
   auto* aiDebug = aiPanel->AddComponent<ShootAIDebug>();
   aiDebug->curveRangeLabel = uikit::Label(&aiPanel->transform, "Bend", "", 26, {0, 1}, {110, -40}, {200, 40},
                                           Color(1, 1, 1, 0.6f));
+  aiDebug->curveRangeLabel->gameObject->SetActive(false);
 
   // The switch effect between kicks: a short white flash.
   ui::Panel* switchFx = ui::Panel::Create(root, "SwitchEffect", Color(1, 1, 1, 0.25f));
