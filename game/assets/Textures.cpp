@@ -252,6 +252,29 @@ bool Indexed(const std::string& path, std::string_view prefix, int& index) {
 
 }  // namespace
 
+eng::Image MakeBallPicture(int look) {
+  const eng::Image skin = MakeBallImage(look);
+  const int size = 192;
+  const float r = size * 0.5f - 2;
+  eng::Image out(size, size, Color(1, 1, 1, 0));
+  const eng::Vec3 light = eng::Normalized(eng::Vec3(-0.45f, 0.6f, 0.66f));
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      // The point of the front half of the ball under this pixel, looked at head on.
+      float nx = (float(x) + 0.5f - size * 0.5f) / r, ny = (size * 0.5f - float(y) - 0.5f) / r;
+      float d2 = nx * nx + ny * ny;
+      if (d2 > 1) continue;
+      float nz = std::sqrt(1 - d2);
+      float u = 0.5f + std::atan2(nx, nz) / 6.2832f, v = 0.5f - std::asin(ny) / 3.1416f;
+      Color c = skin.Get(std::min(skin.width - 1, int(u * float(skin.width))),
+                         std::min(skin.height - 1, int(v * float(skin.height))));
+      float lit = 0.45f + 0.55f * std::max(0.0f, glm::dot(eng::Vec3(nx, ny, nz), light));
+      float edge = std::clamp((1 - std::sqrt(d2)) * r, 0.0f, 1.0f);  // a smooth rim
+      out.Set(x, y, Color(c.r * lit, c.g * lit, c.b * lit, edge));
+    }
+  return out;
+}
+
 std::vector<ArtTextureInfo> ArtTexturePaths() {
   std::vector<ArtTextureInfo> out;
   for (const ArtTextureFamily& f : kArtTextures) {
@@ -268,6 +291,7 @@ eng::Image MakeArtImage(const std::string& path) {
   if (Indexed(path, "Textures/grass_", i) && i >= 0 && i < kGrassLooks) return MakeGrassImage(i);
   if (path == "Textures/pitch_lines") return MakePitchLinesImage();
   if (Indexed(path, "Balls/", i) && i >= 0 && i < kBallLooks) return MakeBallImage(i);
+  if (Indexed(path, "Balls/picture_", i) && i >= 0 && i < kBallLooks) return MakeBallPicture(i);
   if (Indexed(path, "Kits/team_", i) && i >= 0 && i < kTeamCount) return MakeKitImage(kTeams[size_t(i)].kit);
   if (Indexed(path, "Kits/shop_", i) && i >= 0 && i < int(kShopKits.size())) return MakeKitImage(kShopKits[size_t(i)]);
   if (Indexed(path, "Kits/team2_", i) && i >= 0 && i < kTeamCount) return MakeKitImage(SecondKit(i));

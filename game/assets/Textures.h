@@ -31,6 +31,7 @@ inline constexpr ArtTextureFamily kArtTextures[] = {
     {"Textures/grass_", kGrassLooks, 0, 512, 512},
     {"Textures/pitch_lines", 0, 0, 2048, 1326},
     {"Balls/", kBallLooks, 0, 512, 256},
+    {"Balls/picture_", kBallLooks, 0, 192, 192},
     {"Kits/team_", kTeamCount, 0, 512, 512},
     {"Kits/shop_", 10, 0, 512, 512},
     {"Kits/team2_", kTeamCount, 0, 512, 512},
@@ -85,6 +86,8 @@ inline constexpr int kAdBoardCount = 4;
 eng::Image MakeGrassImage(int look);
 eng::Image MakePitchLinesImage();
 eng::Image MakeBallImage(int look);
+// The ball of look `look` as the shop shows it: a round, lit ball on a clear ground.
+eng::Image MakeBallPicture(int look);
 eng::Image MakeKitImage(const KitDesc& kit);
 eng::Image MakeFlagImage(int team, int width = 256, int height = 160);  // any size, same layout
 eng::Image MakeNumberImage(int number);

@@ -226,7 +226,7 @@ void KitItems(Transform* row, MainManager* m, int perRow) {
 
 void BallItems(Transform* row, MainManager* m, int perRow) {
   for (int i = 0; i < kBallCount; ++i)
-    ItemCard<SelectBall>(row, "SelectBall", i, "Balls/" + std::to_string(i), "BALL " + std::to_string(i + 1), perRow,
+    ItemCard<SelectBall>(row, "SelectBall", i, "Balls/picture_" + std::to_string(i), "BALL " + std::to_string(i + 1), perRow,
                          kBallCount, "BuyBall", "SelectThisBall");
   (void)m;
 }

@@ -71,6 +71,25 @@ TEST(ArtTextures, FlagsAreDistinct) {
     }
 }
 
+// A shop ball is a disc: clear corners, a solid middle lit brighter on its upper left.
+TEST(ArtTextures, BallPicturesAreRoundAndLit) {
+  for (int i = 0; i < kBallLooks; ++i) {
+    eng::Image img = MakeBallPicture(i);
+    for (auto [fx, fy] : {std::pair{0.02f, 0.02f}, {0.98f, 0.02f}, {0.02f, 0.98f}, {0.98f, 0.98f}})
+      EXPECT_EQ(At(img, fx, fy).a, 0) << i;
+    EXPECT_FLOAT_EQ(At(img, 0.5f, 0.5f).a, 1) << i;
+  }
+  // Ball 1 is white panels: its lit side is brighter than its shaded side.
+  eng::Image plain = MakeBallPicture(0);
+  float lit = 0, shade = 0;
+  for (int y = 40; y < 152; ++y) {
+    Color a = plain.Get(50, y), b = plain.Get(141, 191 - y);
+    lit += a.r + a.g + a.b;
+    shade += b.r + b.g + b.b;
+  }
+  EXPECT_GT(lit, shade);
+}
+
 // Layout and colours where a player would notice a mistake: band order and orientation.
 TEST(ArtTextures, FlagsHaveTheirBandsTheRightWayRound) {
   struct Probe {
