@@ -31,6 +31,7 @@ void PlayerProfileScript::Awake() {
   Bind("PlayerProfileScript.selectCountry", [this](const Args& a) { selectCountry(ArgString(a, 0)); }, this);
   Bind("PlayerProfileScript.confirmProfile", [this] { confirmProfile(); }, this);
   Bind("PlayerProfileScript.Open", [this] { Open(); }, this);
+  Bind("PlayerProfileScript.Close", [this] { Close(); }, this);
 }
 
 void PlayerProfileScript::Start() {
@@ -42,6 +43,11 @@ void PlayerProfileScript::Start() {
 
 void PlayerProfileScript::Open() {
   if (ProfilePanel) ProfilePanel->SetActive(true);
+}
+
+// Leaves the panel as it is on screen; only CONFIRM stores the profile.
+void PlayerProfileScript::Close() {
+  if (ProfilePanel) ProfilePanel->SetActive(false);
 }
 
 void PlayerProfileScript::ShowPicture(int i, bool on) {

@@ -41,6 +41,7 @@ class PlayerProfileScript : public eng::Component {
   bool selectCountry(const std::string& pictureName);
   void confirmProfile();
   void Open();
+  void Close();
 
   const char* StateName() const override { return "PlayerProfileScript"; }
   void WriteState(nlohmann::json& out) const override;

@@ -288,6 +288,9 @@ void Profile(Transform* root, Transform* mainScreen) {
   ps->nameField->characterLimit = 16;
   Button(P, "Confirm", "CONFIRM", "PlayerProfileScript.confirmProfile", {}, C, {360, -250}, {380, 100},
          Style::Accent);
+  // BACK (and Escape or B) leaves the panel without storing anything.
+  Button(P, "Back", "BACK", "PlayerProfileScript.Close", {}, C, {590, 350}, {220, 90}, Style::Secondary)->cancel =
+      true;
 }
 
 }  // namespace game::menu

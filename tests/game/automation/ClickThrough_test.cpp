@@ -98,4 +98,30 @@ TEST_F(ClickThrough, TheMenusAndAMatchByKeysAlone) {
   EXPECT_EQ(r.code, 0) << r.err;
 }
 
+TEST_F(ClickThrough, TheProfilePanelClosesByEscapeAndByBackWithoutStoring) {
+  const std::string script = R"(scene 0
+frames 3
+click Canvas/PrivacyPanel/Card/Accept
+until /scene/name == "mainmenu" 12
+frames 3
+click Canvas/TeamSelectScreen/TeamList/Team18
+click Canvas/TeamSelectScreen/Attributes/Done
+frames 2
+click Canvas/MainMenuScreen/Profile
+frames 2
+expect /PlayerProfileScript/open == true
+key Escape
+frames 3
+expect /PlayerProfileScript/open == false
+click Canvas/MainMenuScreen/Profile
+frames 2
+click Canvas/ProfilePanel/Card/Back
+frames 2
+expect /PlayerProfileScript/open == false
+expect /PlayerProfileScript/PlayerName == ""
+)";
+  scriptrun::Outcome r = Play(script, 4);
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
 }  // namespace
