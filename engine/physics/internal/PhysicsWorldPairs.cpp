@@ -1,0 +1,354 @@
+// Which pairs Bullet looks at, which trigger pairs overlap and which solids
+// touch after a step, and the OnTrigger/OnCollision calls that report them.
+#include "engine/physics/internal/PhysicsWorldImpl.h"
+
+namespace eng {
+
+using namespace physics_detail;
+
+// Trigger pairs are decided by our own exact tests after the step, so Bullet
+// never runs its narrow phase on them (only on pairs that push each other).
+void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+  auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!a->hasContactResponse() || !b->hasContactResponse()) return;
+  btCollisionDispatcher::defaultNearCallback(pair, d, info);
+}
+
+// -------------------------------------------------------------------------
+// Pair rules
+// -------------------------------------------------------------------------
+
+bool PhysicsWorld::Impl::Ignored(const ColliderRec* x, const ColliderRec* y) const {
+  if (ignored.empty()) return false;
+  const Collider* a = x->c;
+  const Collider* b = y->c;
+  if (b < a) std::swap(a, b);
+  return ignored.count({a, b}) > 0;
+}
+
+bool PhysicsWorld::Impl::IgnoredAny(const std::vector<ColliderRec*>& xs, const ColliderRec* y) const {
+  if (ignored.empty()) return false;
+  for (auto* x : xs)
+    if (Ignored(x, y)) return true;
+  return false;
+}
+
+// Whether two colliders take part in trigger reports at all: not parts of the
+// same body, not ignored, and not two pieces of scenery that never move.
+bool PhysicsWorld::Impl::TriggerPairAllowed(const ColliderRec* x, const ColliderRec* y) const {
+  if (!x->trigger() && !y->trigger()) return false;
+  if (x->body && x->body == y->body) return false;
+  if (!(x->body || y->body || x->movable || y->movable)) return false;
+  return !Ignored(x, y);
+}
+
+bool PhysicsWorld::Impl::PairWanted(const Rec* r0, const Rec* r1) const {
+  if (!r0 || !r1) return true;
+  if (r0->isBody && r1->isBody) {
+    auto* a = static_cast<const BodyRec*>(r0);
+    auto* b = static_cast<const BodyRec*>(r1);
+    if (a->parts.empty() || b->parts.empty()) return false;
+    if (a->kinematic && b->kinematic) return false;
+    if (!ignored.empty())
+      for (auto* y : b->parts)
+        if (IgnoredAny(a->parts, y)) return false;
+    return true;
+  }
+  if (r0->isBody || r1->isBody) {
+    auto* b = static_cast<const BodyRec*>(r0->isBody ? r0 : r1);
+    auto* x = static_cast<const ColliderRec*>(r0->isBody ? r1 : r0);
+    if (b->parts.empty() || x->body == b) return false;
+    if (!x->trigger() && b->kinematic) return false;
+    return !IgnoredAny(b->parts, x);
+  }
+  auto* x = static_cast<const ColliderRec*>(r0);
+  auto* y = static_cast<const ColliderRec*>(r1);
+  return TriggerPairAllowed(x, y);
+}
+
+// -------------------------------------------------------------------------
+// Pair detection
+// -------------------------------------------------------------------------
+
+bool PhysicsWorld::Impl::DynamicPart(const ColliderRec* r) { return r->body && !r->trigger() && r->body->dynamic(); }
+
+void PhysicsWorld::Impl::AppendColliders(Rec* r, std::vector<ColliderRec*>& out) {
+  out.clear();
+  if (!r) return;
+  if (r->isBody)
+    out = static_cast<BodyRec*>(r)->parts;
+  else
+    out.push_back(static_cast<ColliderRec*>(r));
+}
+
+// Exact overlap of two colliders as they stand now.
+bool PhysicsWorld::Impl::Overlapping(const ColliderRec* x, const ColliderRec* y) {
+  if (x->params.kind != ColliderShape::Mesh && y->params.kind != ColliderShape::Mesh)
+    return physics_detail::Overlap(x->geo, y->geo);
+  if (!physics_detail::BoundsOverlap(x->geo, y->geo)) return false;
+  return BulletOverlap(x, y);
+}
+
+const btCollisionObject* PhysicsWorld::Impl::ObjectOf(const ColliderRec* r) const {
+  if (r->object) return r->object.get();
+  if (r->body && r->body->inWorld && r->child >= 0) return r->body->body.get();
+  return nullptr;
+}
+
+// Meshes: ask Bullet (approximate for parts of compound bodies: the whole body counts).
+bool PhysicsWorld::Impl::BulletOverlap(const ColliderRec* x, const ColliderRec* y) {
+  const btCollisionObject* a = ObjectOf(x);
+  const btCollisionObject* b = ObjectOf(y);
+  if (!a || !b) return false;
+  struct Any : btCollisionWorld::ContactResultCallback {
+    bool hit = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+      if (cp.getDistance() <= 0) hit = true;
+      return 0;
+    }
+  } cb;
+  world.contactPairTest(const_cast<btCollisionObject*>(a), const_cast<btCollisionObject*>(b), cb);
+  return cb.hit;
+}
+
+// After the step: which trigger pairs overlap and which solids touch, compared
+// with the last step into enter / stay / exit events, trigger reports first.
+void PhysicsWorld::Impl::Detect(std::vector<Event>& events) {
+  CollectTriggerCandidates();
+  FindTouchingTriggers();
+  FindTouchingSolids();
+  ReportTriggerChanges(events);
+  ReportContactChanges(events);
+}
+
+// Trigger candidates. Pairs of scenery, triggers and kinematic bodies come
+// from the broad phase (their poses were synced before the step); the
+// moving parts of dynamic bodies are tested against every trigger, using
+// the path they swept so a fast ball can't skip a thin one.
+void PhysicsWorld::Impl::CollectTriggerCandidates() {
+  auto& candidates = candidates_;
+  auto& xs = xs_;
+  auto& ys = ys_;
+  candidates.clear();
+  btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    Rec* r0 = RecOf(pairs[i].m_pProxy0);
+    Rec* r1 = RecOf(pairs[i].m_pProxy1);
+    bool t0 = r0 && !r0->isBody && static_cast<ColliderRec*>(r0)->trigger();
+    bool t1 = r1 && !r1->isBody && static_cast<ColliderRec*>(r1)->trigger();
+    if (!t0 && !t1) continue;
+    AppendColliders(r0, xs);
+    AppendColliders(r1, ys);
+    for (auto* x : xs)
+      for (auto* y : ys)
+        if (!DynamicPart(x) && !DynamicPart(y)) candidates.emplace_back(x, y);
+  }
+  auto& triggers = triggers_;
+  triggers.clear();
+  for (auto& r : colliders)
+    if (r->trigger() && r->built) triggers.push_back(r.get());
+  for (auto& bp : bodies) {
+    if (!bp->dynamic()) continue;
+    for (auto* s : bp->parts) {
+      WorldShape reach = s->geo;
+      reach.lo = glm::min(s->geo.lo, s->prevGeo.lo);
+      reach.hi = glm::max(s->geo.hi, s->prevGeo.hi);
+      for (auto* t : triggers)
+        if (t->body != bp.get() && physics_detail::BoundsOverlap(reach, t->geo)) candidates.emplace_back(s, t);
+    }
+  }
+  for (auto& [x, y] : candidates)
+    if (y->id < x->id) std::swap(x, y);
+  std::sort(candidates.begin(), candidates.end(),
+            [](auto& p, auto& q) { return std::pair(p.first->id, p.second->id) < std::pair(q.first->id, q.second->id); });
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+}
+
+// The candidates are unique and sorted by their ids, so the touching
+// triggers come out in key order.
+void PhysicsWorld::Impl::FindTouchingTriggers() {
+  auto& candidates = candidates_;
+  auto& nowTriggers = nowTriggers_;
+  nowTriggers.clear();
+  for (auto& [x, y] : candidates) {
+    if (!TriggerPairAllowed(x, y)) continue;
+    bool hit = Overlapping(x, y);
+    if (!hit) hit = Swept(x, y) || Swept(y, x);
+    if (hit) nowTriggers.emplace_back(MakeKey(x, y), TriggerPair{x, y});
+  }
+}
+
+// Touching solids, from Bullet's contact manifolds.
+void PhysicsWorld::Impl::FindTouchingSolids() {
+  auto& nowContacts = nowContacts_;
+  nowContacts.clear();
+  int n = dispatcher.getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    Rec* r0 = RecOf(m->getBody0());
+    Rec* r1 = RecOf(m->getBody1());
+    if (!r0 || !r1) continue;
+    for (int k = 0; k < m->getNumContacts(); ++k) {
+      const btManifoldPoint& pt = m->getContactPoint(k);
+      if (pt.getDistance() >= kContactOffset) continue;
+      ColliderRec* x = PartOf(r0, pt.m_index0);
+      ColliderRec* y = PartOf(r1, pt.m_index1);
+      if (!x || !y || x == y || x->trigger() || y->trigger() || Ignored(x, y)) continue;
+      bool xFirst = x->id < y->id;
+      auto& pair = nowContacts[MakeKey(x, y)];
+      pair.a = xFirst ? x : y;
+      pair.b = xFirst ? y : x;
+      // Bullet's normal sits on body 1 and points at body 0.
+      Vec3 normal = FromBt(pt.m_normalWorldOnB);
+      ContactPoint cp;
+      cp.point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
+      cp.normal = xFirst ? normal : -normal;
+      cp.separation = pt.getDistance();
+      cp.thisCollider = pair.a->c;
+      cp.otherCollider = pair.b->c;
+      pair.contacts.push_back(cp);
+    }
+  }
+}
+
+// Compare with the last step, pair by pair in key order.
+void PhysicsWorld::Impl::ReportTriggerChanges(std::vector<Event>& events) {
+  auto& nowTriggers = nowTriggers_;
+  auto trig = [&](Event::Type type, const TriggerPair& p) {
+    events.push_back(Event{type, p.a->c, p.b->c, BodyOf(p.a), BodyOf(p.b), {}, {}, {}});
+  };
+  // The kept pairs change in place: only a pair that starts or ends touches the map.
+  auto it = triggerPairs.begin();
+  for (auto jt = nowTriggers.begin(); it != triggerPairs.end() || jt != nowTriggers.end();) {
+    if (jt == nowTriggers.end() || (it != triggerPairs.end() && it->first < jt->first)) {
+      trig(Event::TriggerExit, it->second);
+      it = triggerPairs.erase(it);
+    } else if (it == triggerPairs.end() || jt->first < it->first) {
+      trig(Event::TriggerEnter, jt->second);
+      triggerPairs.emplace_hint(it, jt->first, jt->second);
+      ++jt;
+    } else {
+      ++it;
+      ++jt;
+    }
+  }
+}
+
+void PhysicsWorld::Impl::ReportContactChanges(std::vector<Event>& events) {
+  auto& nowContacts = nowContacts_;
+  auto col = [&](Event::Type type, ContactPair& p) {
+    events.push_back(Event{type, p.a->c, p.b->c, BodyOf(p.a), BodyOf(p.b), VelocityOf(p.a), VelocityOf(p.b),
+                           std::move(p.contacts)});
+  };
+  for (auto it = contactPairs.begin(), jt = nowContacts.begin(); it != contactPairs.end() || jt != nowContacts.end();) {
+    if (jt == nowContacts.end() || (it != contactPairs.end() && it->first < jt->first)) {
+      col(Event::CollisionExit, (it++)->second);
+    } else if (it == contactPairs.end() || jt->first < it->first) {
+      col(Event::CollisionEnter, (jt++)->second);
+    } else {
+      col(Event::CollisionStay, jt->second);
+      ++it;
+      ++jt;
+    }
+  }
+  contactPairs.clear();
+  for (auto& [k, p] : nowContacts) contactPairs.emplace(k, ContactPair{p.a, p.b, {}});
+}
+
+// Did continuous body part `s` pass through trigger `t` during the step?
+bool PhysicsWorld::Impl::Swept(const ColliderRec* s, const ColliderRec* t) const {
+  if (!DynamicPart(s) || s->body->ccd != CollisionDetectionMode::Continuous || !t->trigger()) return false;
+  if (t->params.kind == ColliderShape::Mesh) return false;
+  return physics_detail::SweptSphereOverlap(s->prevGeo.center, s->geo.center, s->geo.inscribed(), t->geo);
+}
+
+ColliderRec* PhysicsWorld::Impl::PartOf(Rec* r, int index) {
+  if (!r->isBody) return static_cast<ColliderRec*>(r);
+  auto* b = static_cast<BodyRec*>(r);
+  if (b->parts.empty()) return nullptr;
+  if (b->compound && index >= 0 && index < int(b->parts.size())) return b->parts[size_t(index)];
+  return b->parts[0];
+}
+
+Rigidbody* PhysicsWorld::Impl::BodyOf(const ColliderRec* r) { return r->body ? r->body->rb : nullptr; }
+
+Vec3 PhysicsWorld::Impl::VelocityOf(const ColliderRec* r) {
+  if (r->body) return r->body->kinematic ? r->body->rb->kinematicVelocity_ : r->body->preVelocity;
+  return r->object ? FromBt(r->object->getLinearVelocity()) : Vec3(0);
+}
+
+// -------------------------------------------------------------------------
+// Callback delivery
+// -------------------------------------------------------------------------
+
+namespace {
+
+template <class F>
+void SendTo(GameObject* go, F&& f) {
+  // Index loop: a callback may add components to this object.
+  for (size_t i = 0; i < go->components().size(); ++i) {
+    Component* comp = go->components()[i].get();
+    if (!comp->destroyed() && comp->isActiveAndEnabled()) f(comp);
+  }
+}
+
+// To the collider's object, and to its body's object when that is another one.
+template <class F>
+void Send(Collider* c, Rigidbody* body, F&& f) {
+  SendTo(c->gameObject, f);
+  if (body && body->gameObject != c->gameObject && !body->destroyed()) SendTo(body->gameObject, f);
+}
+
+Collision Seen(Collider* other, Rigidbody* otherBody, const Vec3& relVel) {
+  Collision col;
+  col.collider = other;
+  col.rigidbody = otherBody;
+  col.gameObject = otherBody ? otherBody->gameObject : other->gameObject;
+  col.relativeVelocity = relVel;
+  return col;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Impl::Live(const Collider* c) const { return !c->destroyed() && colliderOf.count(c) > 0; }
+
+void PhysicsWorld::Impl::Deliver(std::vector<Event>& events) {
+  for (Event& e : events) {
+    if (!Live(e.a) || !Live(e.b)) continue;
+    switch (e.type) {
+      case Event::TriggerEnter:
+        Send(e.a, e.bodyA, [&](Component* c) { c->OnTriggerEnter(e.b); });
+        if (Live(e.a) && Live(e.b)) Send(e.b, e.bodyB, [&](Component* c) { c->OnTriggerEnter(e.a); });
+        break;
+      case Event::TriggerExit:
+        Send(e.a, e.bodyA, [&](Component* c) { c->OnTriggerExit(e.b); });
+        if (Live(e.a) && Live(e.b)) Send(e.b, e.bodyB, [&](Component* c) { c->OnTriggerExit(e.a); });
+        break;
+      default: {
+        Collision fromA = Seen(e.b, e.bodyB, e.velB - e.velA);
+        Collision fromB = Seen(e.a, e.bodyA, e.velA - e.velB);
+        fromA.contacts = e.contacts;
+        for (ContactPoint cp : e.contacts) {
+          cp.normal = -cp.normal;
+          std::swap(cp.thisCollider, cp.otherCollider);
+          fromB.contacts.push_back(cp);
+        }
+        auto call = [&](Component* c, const Collision& col) {
+          if (e.type == Event::CollisionEnter)
+            c->OnCollisionEnter(col);
+          else if (e.type == Event::CollisionStay)
+            c->OnCollisionStay(col);
+          else
+            c->OnCollisionExit(col);
+        };
+        Send(e.a, e.bodyA, [&](Component* c) { call(c, fromA); });
+        if (Live(e.a) && Live(e.b)) Send(e.b, e.bodyB, [&](Component* c) { call(c, fromB); });
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace eng
