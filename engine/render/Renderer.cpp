@@ -242,6 +242,9 @@ struct Frustum {
   }
 };
 
+// Whether a camera draws objects on this layer.
+bool Sees(const Camera& cam, int layer) { return cam.cullingMask & (1u << (unsigned(layer) & 31u)); }
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -256,6 +259,9 @@ struct Renderer::Gpu {
   GLuint simpleVao = 0, simpleVbo = 0;
   GLuint white = 0, boneTex = 0;
   bool ok = false;
+
+  // The mesh program for an item's key (lit * 4 + skinned * 2 + cutoff).
+  Program& meshProgram(int key) { return mesh[key >> 2][(key >> 1) & 1][key & 1]; }
 
   ~Gpu() {
     if (generation != gl::Generation()) return;
@@ -298,6 +304,39 @@ struct Renderer::Item {
     return queue == o.queue && program == o.program && cull == o.cull && cutoff == o.cutoff &&
            texture == o.texture && mesh == o.mesh && subMesh == o.subMesh && transparent == o.transparent;
   }
+};
+
+// A run of sorted items that draw in one instanced call.
+struct Renderer::Batch {
+  Item* first;
+  int start, count;  // the run's first instance in the upload, and its length
+};
+
+// What one camera's frame needs at every step: its matrices and frustum, the
+// sun, and which mesh programs already have this camera's uniforms.
+struct Renderer::CameraPass {
+  explicit CameraPass(Camera& c)
+      : cam(c),
+        view(c.viewMatrix()),
+        proj(c.projectionMatrix()),
+        viewProj(proj * view),
+        camPos(c.transform->position()),
+        camRot(c.transform->rotation()),
+        frustum(viewProj) {
+    Light* sun = Light::sun();
+    sunDir = sun ? -Normalized(sun->transform->forward()) : Vec3(0, 1, 0);
+    sunColor = sun ? sun->color : Color::Black();
+    sunIntensity = sun ? sun->intensity : 0;
+  }
+  Camera& cam;
+  Mat4 view, proj, viewProj;
+  Vec3 camPos;
+  Quat camRot;
+  Frustum frustum;
+  Vec3 sunDir;
+  Color sunColor;
+  float sunIntensity;
+  bool primed[8] = {};
 };
 
 Renderer::Renderer() = default;
@@ -499,20 +538,37 @@ void Renderer::CollectItems() {
   }
 }
 
+// One camera's frame: viewport and clear, then the opaque meshes, the sky, the
+// blob shadows, the transparent meshes, trails and particles, in that order.
 void Renderer::DrawCamera(Camera& cam) {
-  Gpu& g = *gpu_;
+  if (!SetViewport(cam)) return;
+  CameraPass pass(cam);
+  ClearTarget(cam);
+  CollectVisible(pass);
+  SortVisible();
+  BuildBatches();
+  BeginMeshPass();
+  for (size_t i = 0; i < opaqueBatches_; ++i) DrawBatch(pass, batches_[i]);
+  if (cam.clearFlags == CameraClearFlags::Skybox) DrawSky(pass);
+  DrawBlobShadows(pass);
+  for (size_t i = opaqueBatches_; i < batches_.size(); ++i) DrawBatch(pass, batches_[i]);
+  DrawTrails(pass);
+  DrawParticles(pass);
+  EndCamera();
+}
+
+bool Renderer::SetViewport(const Camera& cam) {
   Vec4 pr = cam.pixelRect();
   int x = int(std::lround(pr.x)), y = int(std::lround(pr.y));
   int w = int(std::lround(pr.x + pr.z)) - x, h = int(std::lround(pr.y + pr.w)) - y;
-  if (w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0) return false;
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
+  return true;
+}
 
-  Mat4 view = cam.viewMatrix(), proj = cam.projectionMatrix(), viewProj = proj * view;
-  Vec3 camPos = cam.transform->position();
-  Quat camRot = cam.transform->rotation();
-
+void Renderer::ClearTarget(const Camera& cam) {
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   switch (cam.clearFlags) {
@@ -530,21 +586,27 @@ void Renderer::DrawCamera(Camera& cam) {
     case CameraClearFlags::Nothing:
       break;
   }
+}
 
-  // Visible items of this camera.
-  Frustum frustum(viewProj);
-  std::vector<Item*> opaque, transparent;
-  opaque.reserve(items_.size());
+// The frame's items this camera sees: on one of its layers and inside its frustum.
+void Renderer::CollectVisible(const CameraPass& pass) {
+  opaque_.clear();
+  transparent_.clear();
   for (Item& it : items_) {
-    if (!(cam.cullingMask & (1u << (unsigned(it.renderer->gameObject->layer) & 31u)))) continue;
-    if (!frustum.Visible(it.centre, it.radius)) continue;
+    if (!Sees(pass.cam, it.renderer->gameObject->layer)) continue;
+    if (!pass.frustum.Visible(it.centre, it.radius)) continue;
     if (it.queue >= 2500) {
-      it.distance = glm::dot(it.centre - camPos, camRot * vec3::forward);
-      transparent.push_back(&it);
+      it.distance = glm::dot(it.centre - pass.camPos, pass.camRot * vec3::forward);
+      transparent_.push_back(&it);
     } else {
-      opaque.push_back(&it);
+      opaque_.push_back(&it);
     }
   }
+}
+
+// Opaque items by batch key so equal neighbours share a call; transparent ones
+// back to front within their queue.
+void Renderer::SortVisible() {
   auto keyLess = [](const Item* a, const Item* b) {
     if (a->queue != b->queue) return a->queue < b->queue;
     if (a->program != b->program) return a->program < b->program;
@@ -554,66 +616,44 @@ void Renderer::DrawCamera(Camera& cam) {
     if (a->mesh != b->mesh) return std::less<Mesh*>()(a->mesh, b->mesh);
     return a->subMesh < b->subMesh;
   };
-  std::stable_sort(opaque.begin(), opaque.end(), keyLess);
-  std::stable_sort(transparent.begin(), transparent.end(), [](const Item* a, const Item* b) {
+  std::stable_sort(opaque_.begin(), opaque_.end(), keyLess);
+  std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item* a, const Item* b) {
     if (a->queue != b->queue) return a->queue < b->queue;
     return a->distance > b->distance;
   });
+}
 
-  // Runs of items that draw in one call, and every instance in one upload.
-  struct Batch {
-    Item* first;
-    int start, count;
-  };
-  std::vector<Batch> batches;
-  std::vector<gl::Instance> instances;
-  instances.reserve(opaque.size() + transparent.size());
-  auto build = [&](std::vector<Item*>& list) {
-    for (size_t i = 0; i < list.size();) {
-      size_t j = i + 1;
-      while (j < list.size() && list[i]->SameBatch(*list[j])) ++j;
-      batches.push_back({list[i], int(instances.size()), int(j - i)});
-      for (size_t k = i; k < j; ++k) {
-        gl::Instance inst;
-        std::memcpy(inst.model, glm::value_ptr(list[k]->model), sizeof(inst.model));
-        std::memcpy(inst.color, &list[k]->color, sizeof(inst.color));
-        std::memcpy(inst.uv, &list[k]->uv, sizeof(inst.uv));
-        inst.boneBase = list[k]->boneBase;
-        instances.push_back(inst);
-      }
-      i = j;
-    }
-  };
-  build(opaque);
-  size_t opaqueBatches = batches.size();
-  build(transparent);
-  glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(gl::Instance)), instances.data(),
+// Runs of items that draw in one call, and every instance in one upload: the
+// opaque batches first, then the transparent ones.
+void Renderer::BuildBatches() {
+  batches_.clear();
+  instances_.clear();
+  AppendBatches(opaque_);
+  opaqueBatches_ = batches_.size();
+  AppendBatches(transparent_);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu_->instanceVbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(gl::Instance)), instances_.data(),
                GL_STREAM_DRAW);
+}
 
-  // Per-camera uniforms, given to each program the first time it draws.
-  Light* sun = Light::sun();
-  Vec3 sunDir = sun ? -Normalized(sun->transform->forward()) : Vec3(0, 1, 0);
-  Color sunColor = sun ? sun->color : Color::Black();
-  float sunIntensity = sun ? sun->intensity : 0;
-  bool primed[8] = {};
-  auto useMesh = [&](int program) -> Program& {
-    Program& p = g.mesh[program >> 2][(program >> 1) & 1][program & 1];
-    glUseProgram(p.id);
-    if (!primed[program]) {
-      primed[program] = true;
-      glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-      glUniform3f(p.cameraPos, camPos.x, camPos.y, camPos.z);
-      glUniform3f(p.sunDir, sunDir.x, sunDir.y, sunDir.z);
-      SetColor3(p.sunColor, sunColor, sunIntensity);
-      SetColor3(p.ambient, RenderSettings::ambientLight);
-      glUniform3f(p.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                  RenderSettings::fog ? 1.0f : 0.0f);
-      SetColor3(p.fogColor, RenderSettings::fogColor);
+void Renderer::AppendBatches(const std::vector<Item*>& list) {
+  for (size_t i = 0; i < list.size();) {
+    size_t j = i + 1;
+    while (j < list.size() && list[i]->SameBatch(*list[j])) ++j;
+    batches_.push_back({list[i], int(instances_.size()), int(j - i)});
+    for (size_t k = i; k < j; ++k) {
+      gl::Instance inst;
+      std::memcpy(inst.model, glm::value_ptr(list[k]->model), sizeof(inst.model));
+      std::memcpy(inst.color, &list[k]->color, sizeof(inst.color));
+      std::memcpy(inst.uv, &list[k]->uv, sizeof(inst.uv));
+      inst.boneBase = list[k]->boneBase;
+      instances_.push_back(inst);
     }
-    return p;
-  };
+    i = j;
+  }
+}
 
+void Renderer::BeginMeshPass() {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // our triangles are clockwise seen from the front
@@ -621,135 +661,122 @@ void Renderer::DrawCamera(Camera& cam) {
   glActiveTexture(GL_TEXTURE0);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, g.boneTex);
+  glBindTexture(GL_TEXTURE_2D, gpu_->boneTex);
   glActiveTexture(GL_TEXTURE0);
-  auto drawBatch = [&](const Batch& b) {
-    Item& it = *b.first;
-    Program& p = useMesh(it.program);
-    if (it.transparent) {
-      glEnable(GL_BLEND);
-      glDepthMask(GL_FALSE);
-    } else {
-      glDisable(GL_BLEND);
-      glDepthMask(GL_TRUE);
-    }
-    if (it.cull)
-      glEnable(GL_CULL_FACE);
-    else
-      glDisable(GL_CULL_FACE);
-    glUniform1f(p.cutoff, it.cutoff);
-    unsigned tex = it.texture ? it.texture->Bind() : 0;
-    if (!tex) glBindTexture(GL_TEXTURE_2D, g.white);
-    if (!it.mesh->Bind()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
-    size_t base = size_t(b.start) * sizeof(gl::Instance);
-    const GLsizei st = sizeof(gl::Instance);
-    for (GLuint c = 0; c < 4; ++c)
-      glVertexAttribPointer(gl::kInstanceModel + c, 4, GL_FLOAT, GL_FALSE, st,
-                            reinterpret_cast<void*>(base + offsetof(gl::Instance, model) + c * 16));
-    glVertexAttribPointer(gl::kInstanceColor, 4, GL_FLOAT, GL_FALSE, st,
-                          reinterpret_cast<void*>(base + offsetof(gl::Instance, color)));
-    glVertexAttribPointer(gl::kInstanceUv, 4, GL_FLOAT, GL_FALSE, st,
-                          reinterpret_cast<void*>(base + offsetof(gl::Instance, uv)));
-    glVertexAttribPointer(gl::kInstanceBones, 1, GL_FLOAT, GL_FALSE, st,
-                          reinterpret_cast<void*>(base + offsetof(gl::Instance, boneBase)));
-    glDrawElementsInstanced(GL_TRIANGLES, it.mesh->indexCount(it.subMesh), GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(it.mesh->indexOffset(it.subMesh)), b.count);
-    current_.drawCalls++;
-    current_.triangles += (long long)it.mesh->triangleCount(it.subMesh) * b.count;
-  };
+}
 
-  for (size_t i = 0; i < opaqueBatches; ++i) drawBatch(batches[i]);
+// Binds a mesh program; the first time it draws for this camera it also gets
+// the camera's uniforms (matrices, sun, ambient light, fog).
+void Renderer::UseMeshProgram(CameraPass& pass, int program) {
+  const Program& p = gpu_->meshProgram(program);
+  glUseProgram(p.id);
+  if (pass.primed[program]) return;
+  pass.primed[program] = true;
+  glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
+  glUniform3f(p.cameraPos, pass.camPos.x, pass.camPos.y, pass.camPos.z);
+  glUniform3f(p.sunDir, pass.sunDir.x, pass.sunDir.y, pass.sunDir.z);
+  SetColor3(p.sunColor, pass.sunColor, pass.sunIntensity);
+  SetColor3(p.ambient, RenderSettings::ambientLight);
+  glUniform3f(p.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+              RenderSettings::fog ? 1.0f : 0.0f);
+  SetColor3(p.fogColor, RenderSettings::fogColor);
+}
 
-  if (cam.clearFlags == CameraClearFlags::Skybox) {
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glUseProgram(g.sky.id);
-    glUniformMatrix4fv(g.sky.invViewProj, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
-    SetColor3(g.sky.sky, RenderSettings::skyColor);
-    SetColor3(g.sky.horizon, RenderSettings::horizonColor);
-    SetColor3(g.sky.ground, RenderSettings::groundColor);
-    glBindVertexArray(g.emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    current_.drawCalls++;
-    current_.triangles++;
-  }
-
-  // Blob shadows: one instanced call for all, just above the ground.
-  std::vector<Vec4> blobs;
-  for (BlobShadow* s : shadows_) {
-    if (s->destroyed() || !s->isActiveAndEnabled()) continue;
-    if (!(cam.cullingMask & (1u << (unsigned(s->gameObject->layer) & 31u)))) continue;
-    Vec4 f = s->Footprint();
-    if (f.w > 0.003f && f.z > 0 && frustum.Visible({f.x, 0, f.y}, f.z)) blobs.push_back(f);
-  }
-  if (!blobs.empty()) {
-    glUseProgram(g.blob.id);
-    glUniformMatrix4fv(g.blob.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform1f(g.blob.height, 0.015f);
+void Renderer::DrawBatch(CameraPass& pass, const Batch& b) {
+  Gpu& g = *gpu_;
+  Item& it = *b.first;
+  UseMeshProgram(pass, it.program);
+  const Program& p = g.meshProgram(it.program);
+  if (it.transparent) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1, -2);
-    glBindVertexArray(g.quadVao);
-    // The quad's y becomes the ground's z in the blob shader.
-    std::vector<float> data;
-    data.reserve(blobs.size() * 8);
-    for (auto& b : blobs) data.insert(data.end(), {b.x, b.y, b.z, b.w, 0, 0, 0, 0});
-    glBindBuffer(GL_ARRAY_BUFFER, g.pointVbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr, GLsizei(blobs.size()));
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    current_.drawCalls++;
-    current_.triangles += 2 * (long long)blobs.size();
+  } else {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
   }
+  if (it.cull)
+    glEnable(GL_CULL_FACE);
+  else
+    glDisable(GL_CULL_FACE);
+  glUniform1f(p.cutoff, it.cutoff);
+  unsigned tex = it.texture ? it.texture->Bind() : 0;
+  if (!tex) glBindTexture(GL_TEXTURE_2D, g.white);
+  if (!it.mesh->Bind()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
+  size_t base = size_t(b.start) * sizeof(gl::Instance);
+  const GLsizei st = sizeof(gl::Instance);
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(gl::kInstanceModel + c, 4, GL_FLOAT, GL_FALSE, st,
+                          reinterpret_cast<void*>(base + offsetof(gl::Instance, model) + c * 16));
+  glVertexAttribPointer(gl::kInstanceColor, 4, GL_FLOAT, GL_FALSE, st,
+                        reinterpret_cast<void*>(base + offsetof(gl::Instance, color)));
+  glVertexAttribPointer(gl::kInstanceUv, 4, GL_FLOAT, GL_FALSE, st,
+                        reinterpret_cast<void*>(base + offsetof(gl::Instance, uv)));
+  glVertexAttribPointer(gl::kInstanceBones, 1, GL_FLOAT, GL_FALSE, st,
+                        reinterpret_cast<void*>(base + offsetof(gl::Instance, boneBase)));
+  glDrawElementsInstanced(GL_TRIANGLES, it.mesh->indexCount(it.subMesh), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(it.mesh->indexOffset(it.subMesh)), b.count);
+  current_.drawCalls++;
+  current_.triangles += (long long)it.mesh->triangleCount(it.subMesh) * b.count;
+}
 
-  for (size_t i = opaqueBatches; i < batches.size(); ++i) drawBatch(batches[i]);
+// The sky gradient: one full-screen triangle behind everything opaque.
+void Renderer::DrawSky(const CameraPass& pass) {
+  Gpu& g = *gpu_;
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(g.sky.id);
+  glUniformMatrix4fv(g.sky.invViewProj, 1, GL_FALSE, glm::value_ptr(glm::inverse(pass.viewProj)));
+  SetColor3(g.sky.sky, RenderSettings::skyColor);
+  SetColor3(g.sky.horizon, RenderSettings::horizonColor);
+  SetColor3(g.sky.ground, RenderSettings::groundColor);
+  glBindVertexArray(g.emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  current_.drawCalls++;
+  current_.triangles++;
+}
 
-  // Trails: camera-facing ribbons built on the CPU, one call each.
-  Vec3 camFwd = camRot * vec3::forward;
+// Blob shadows: one instanced call for all, just above the ground.
+void Renderer::DrawBlobShadows(const CameraPass& pass) {
+  Gpu& g = *gpu_;
+  blobs_.clear();
+  for (BlobShadow* s : shadows_) {
+    if (s->destroyed() || !s->isActiveAndEnabled()) continue;
+    if (!Sees(pass.cam, s->gameObject->layer)) continue;
+    Vec4 f = s->Footprint();
+    if (f.w > 0.003f && f.z > 0 && pass.frustum.Visible({f.x, 0, f.y}, f.z)) blobs_.push_back(f);
+  }
+  if (blobs_.empty()) return;
+  glUseProgram(g.blob.id);
+  glUniformMatrix4fv(g.blob.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
+  glUniform1f(g.blob.height, 0.015f);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -2);
+  glBindVertexArray(g.quadVao);
+  // The quad's y becomes the ground's z in the blob shader.
+  pointData_.clear();
+  for (auto& b : blobs_) pointData_.insert(pointData_.end(), {b.x, b.y, b.z, b.w, 0, 0, 0, 0});
+  glBindBuffer(GL_ARRAY_BUFFER, g.pointVbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(pointData_.size() * sizeof(float)), pointData_.data(), GL_STREAM_DRAW);
+  glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr, GLsizei(blobs_.size()));
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  current_.drawCalls++;
+  current_.triangles += 2 * (long long)blobs_.size();
+}
+
+// Trails: camera-facing ribbons built on the CPU, one call each.
+void Renderer::DrawTrails(const CameraPass& pass) {
+  Gpu& g = *gpu_;
   for (TrailRenderer* t : trails_) {
     if (t->destroyed() || !t->isActiveAndEnabled() || t->points().size() < 2) continue;
-    if (!(cam.cullingMask & (1u << (unsigned(t->gameObject->layer) & 31u)))) continue;
-    const auto& pts = t->points();
-    double newest = pts.back().time;
-    Color mul = t->material ? t->material->finalColor() : Color::White();
-    std::vector<gl::SimpleVertex> verts;
-    verts.reserve(pts.size() * 6);
-    auto edge = [&](size_t i, Vec3& a, Vec3& b, Color& c, float& u) {
-      Vec3 p = pts[i].position;
-      size_t before = i > 0 ? i - 1 : 0, after = std::min(i + 1, pts.size() - 1);
-      Vec3 tangent = pts[after].position - pts[before].position;
-      Vec3 side = glm::cross(Normalized(tangent), Normalized(p - camPos));
-      if (SqrMagnitude(side) < 1e-8f) side = glm::cross(Normalized(tangent), camFwd);
-      side = Normalized(side);
-      float age = t->time > 0 ? Clamp01(float(newest - pts[i].time) / t->time) : 0;
-      float width = t->startWidth + (t->endWidth - t->startWidth) * age;
-      c = {t->startColor.r + (t->endColor.r - t->startColor.r) * age,
-           t->startColor.g + (t->endColor.g - t->startColor.g) * age,
-           t->startColor.b + (t->endColor.b - t->startColor.b) * age,
-           t->startColor.a + (t->endColor.a - t->startColor.a) * age};
-      c = {c.r * mul.r, c.g * mul.g, c.b * mul.b, c.a * mul.a};
-      a = p - side * (width * 0.5f);
-      b = p + side * (width * 0.5f);
-      u = age;
-    };
-    for (size_t i = 0; i + 1 < pts.size(); ++i) {
-      Vec3 a0, b0, a1, b1;
-      Color c0, c1;
-      float u0, u1;
-      edge(i, a0, b0, c0, u0);
-      edge(i + 1, a1, b1, c1, u1);
-      auto v = [](Vec3 p, float u, float v, Color c) {
-        return gl::SimpleVertex{p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a};
-      };
-      verts.insert(verts.end(), {v(a0, u0, 0, c0), v(b0, u0, 1, c0), v(b1, u1, 1, c1), v(a0, u0, 0, c0),
-                                 v(b1, u1, 1, c1), v(a1, u1, 0, c1)});
-    }
+    if (!Sees(pass.cam, t->gameObject->layer)) continue;
+    BuildRibbon(pass, *t);
     glUseProgram(g.simple.id);
-    glUniformMatrix4fv(g.simple.matrix, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(g.simple.matrix, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
     unsigned tex = t->material && t->material->mainTexture ? t->material->mainTexture->Bind() : 0;
     if (!tex) glBindTexture(GL_TEXTURE_2D, g.white);
     glEnable(GL_BLEND);
@@ -757,29 +784,71 @@ void Renderer::DrawCamera(Camera& cam) {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(g.simpleVao);
     glBindBuffer(GL_ARRAY_BUFFER, g.simpleVbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(gl::SimpleVertex)), verts.data(),
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(ribbon_.size() * sizeof(gl::SimpleVertex)), ribbon_.data(),
                  GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(verts.size()));
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(ribbon_.size()));
     current_.drawCalls++;
-    current_.triangles += (long long)verts.size() / 3;
+    current_.triangles += (long long)ribbon_.size() / 3;
   }
+}
 
-  // Particles: one instanced call per system.
-  Vec3 right = camRot * vec3::right, up = camRot * vec3::up;
+// One trail's ribbon, two triangles per segment, facing the camera; width and
+// colour run from the newest point to the oldest.
+void Renderer::BuildRibbon(const CameraPass& pass, const TrailRenderer& t) {
+  const auto& pts = t.points();
+  double newest = pts.back().time;
+  Color mul = t.material ? t.material->finalColor() : Color::White();
+  Vec3 camFwd = pass.camRot * vec3::forward;
+  ribbon_.clear();
+  auto edge = [&](size_t i, Vec3& a, Vec3& b, Color& c, float& u) {
+    Vec3 p = pts[i].position;
+    size_t before = i > 0 ? i - 1 : 0, after = std::min(i + 1, pts.size() - 1);
+    Vec3 tangent = pts[after].position - pts[before].position;
+    Vec3 side = glm::cross(Normalized(tangent), Normalized(p - pass.camPos));
+    if (SqrMagnitude(side) < 1e-8f) side = glm::cross(Normalized(tangent), camFwd);
+    side = Normalized(side);
+    float age = t.time > 0 ? Clamp01(float(newest - pts[i].time) / t.time) : 0;
+    float width = t.startWidth + (t.endWidth - t.startWidth) * age;
+    c = {t.startColor.r + (t.endColor.r - t.startColor.r) * age,
+         t.startColor.g + (t.endColor.g - t.startColor.g) * age,
+         t.startColor.b + (t.endColor.b - t.startColor.b) * age,
+         t.startColor.a + (t.endColor.a - t.startColor.a) * age};
+    c = {c.r * mul.r, c.g * mul.g, c.b * mul.b, c.a * mul.a};
+    a = p - side * (width * 0.5f);
+    b = p + side * (width * 0.5f);
+    u = age;
+  };
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    Vec3 a0, b0, a1, b1;
+    Color c0, c1;
+    float u0, u1;
+    edge(i, a0, b0, c0, u0);
+    edge(i + 1, a1, b1, c1, u1);
+    auto v = [](Vec3 p, float u, float v, Color c) {
+      return gl::SimpleVertex{p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a};
+    };
+    ribbon_.insert(ribbon_.end(), {v(a0, u0, 0, c0), v(b0, u0, 1, c0), v(b1, u1, 1, c1), v(a0, u0, 0, c0),
+                                   v(b1, u1, 1, c1), v(a1, u1, 0, c1)});
+  }
+}
+
+// Particles: one instanced call per system.
+void Renderer::DrawParticles(const CameraPass& pass) {
+  Gpu& g = *gpu_;
+  Vec3 right = pass.camRot * vec3::right, up = pass.camRot * vec3::up;
   for (ParticleSystem* ps : particles_) {
     if (ps->destroyed() || !ps->isActiveAndEnabled() || ps->particles().empty()) continue;
-    if (!(cam.cullingMask & (1u << (unsigned(ps->gameObject->layer) & 31u)))) continue;
+    if (!Sees(pass.cam, ps->gameObject->layer)) continue;
     Color mul = ps->material ? ps->material->finalColor() : Color::White();
-    std::vector<float> data;
-    data.reserve(ps->particles().size() * 8);
+    pointData_.clear();
     for (auto& p : ps->particles()) {
       float t = p.age / p.life;
       Color c = ps->ColorAt(t);
-      data.insert(data.end(), {p.position.x, p.position.y, p.position.z, ps->SizeAt(t), c.r * mul.r, c.g * mul.g,
-                               c.b * mul.b, c.a * mul.a});
+      pointData_.insert(pointData_.end(), {p.position.x, p.position.y, p.position.z, ps->SizeAt(t), c.r * mul.r,
+                                           c.g * mul.g, c.b * mul.b, c.a * mul.a});
     }
     glUseProgram(g.particle.id);
-    glUniformMatrix4fv(g.particle.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(g.particle.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
     glUniform3f(g.particle.right, right.x, right.y, right.z);
     glUniform3f(g.particle.up, up.x, up.y, up.z);
     unsigned tex = ps->material && ps->material->mainTexture ? ps->material->mainTexture->Bind() : 0;
@@ -790,12 +859,16 @@ void Renderer::DrawCamera(Camera& cam) {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(g.quadVao);
     glBindBuffer(GL_ARRAY_BUFFER, g.pointVbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(pointData_.size() * sizeof(float)), pointData_.data(),
+                 GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr, GLsizei(ps->particles().size()));
     current_.drawCalls++;
     current_.triangles += 2 * (long long)ps->particles().size();
   }
+}
 
+// Leaves the state the UI and the next camera expect.
+void Renderer::EndCamera() {
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

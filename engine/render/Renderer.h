@@ -28,6 +28,10 @@ class BlobShadow;
 class TrailRenderer;
 class ParticleSystem;
 class Texture;
+namespace gl {
+struct Instance;
+struct SimpleVertex;
+}  // namespace gl
 
 class Renderer : public Module {
  public:
@@ -70,9 +74,27 @@ class Renderer : public Module {
  private:
   struct Gpu;
   struct Item;
-  void DrawCamera(Camera& cam);
+  struct Batch;
+  struct CameraPass;
   void CollectItems();
   bool EnsureGpu();
+  // One camera's frame, step by step in drawing order.
+  void DrawCamera(Camera& cam);
+  bool SetViewport(const Camera& cam);
+  void ClearTarget(const Camera& cam);
+  void CollectVisible(const CameraPass& pass);
+  void SortVisible();
+  void BuildBatches();
+  void AppendBatches(const std::vector<Item*>& list);
+  void BeginMeshPass();
+  void UseMeshProgram(CameraPass& pass, int program);
+  void DrawBatch(CameraPass& pass, const Batch& b);
+  void DrawSky(const CameraPass& pass);
+  void DrawBlobShadows(const CameraPass& pass);
+  void DrawTrails(const CameraPass& pass);
+  void BuildRibbon(const CameraPass& pass, const TrailRenderer& t);
+  void DrawParticles(const CameraPass& pass);
+  void EndCamera();
 
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
@@ -83,6 +105,15 @@ class Renderer : public Module {
   std::unique_ptr<Gpu> gpu_;
   std::vector<Item> items_;
   std::vector<Mat4> boneData_, bones_;
+  // Per-camera working lists, cleared and refilled for every camera so their
+  // storage is reused from frame to frame.
+  std::vector<Item*> opaque_, transparent_;
+  std::vector<Batch> batches_;
+  size_t opaqueBatches_ = 0;  // batches_[0, opaqueBatches_) are opaque, the rest transparent
+  std::vector<gl::Instance> instances_;
+  std::vector<Vec4> blobs_;
+  std::vector<float> pointData_;  // blob shadow and particle instances
+  std::vector<gl::SimpleVertex> ribbon_;
   Stats current_, last_;
 };
 
