@@ -27,7 +27,7 @@ Color Darker(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
 
 }  // namespace
 
-AdOverlay* AdOverlay::Open(FullScreenSpec spec) {
+AdOverlay* AdOverlay::Open(OverlayAd ad) {
   ui::Canvas* canvas = ui::Canvas::Create("AdOverlay", 1000);
   GameObject* root = canvas->gameObject;
   GameObject::DontDestroyOnLoad(root);
@@ -35,25 +35,25 @@ AdOverlay* AdOverlay::Open(FullScreenSpec spec) {
   ui::Panel::Create(rt, "Backdrop", Color::Rgb8(8, 8, 12, 245));
 
   // The advertiser's panel: a card in the ad's colour with a headline.
-  ui::Image* card = ui::Image::Create(rt, "Creative", spec.background, {1400, 760});
+  ui::Image* card = ui::Image::Create(rt, "Creative", ad.background, {1400, 760});
   card->raycastTarget = false;
   Transform* ct = &card->gameObject->transform;
-  ui::Image* band = ui::Image::Create(ct, "Band", Darker(spec.background, 0.55f), {1400, 150});
+  ui::Image* band = ui::Image::Create(ct, "Band", Darker(ad.background, 0.55f), {1400, 150});
   band->raycastTarget = false;
   ui::RectTransform::Of(band->gameObject)->SetRect({0.5f, 1}, {0, 0}, {1400, 150});
   Label(ct, "Tag", "AD", 44, {-610, 305}, {140, 80}, Color::Rgb8(255, 210, 60))->bold = true;
-  Label(ct, "Network", "Network " + spec.network + " · " + spec.kind, 40, {80, 305}, {1100, 80});
-  std::string headline = spec.rewarded ? "Watch the video to the end\nto earn your reward"
+  Label(ct, "Network", "Network " + ad.network + " · " + ad.kind, 40, {80, 305}, {1100, 80});
+  std::string headline = ad.rewarded ? "Watch the video to the end\nto earn your reward"
                                        : "Your game's next favourite\nis one tap away";
   ui::Text* h = Label(ct, "Headline", headline, 72, {0, 60}, {1300, 260});
   h->bold = true;
   h->outlineWidth = 3;
-  Label(ct, "Unit", "unit " + spec.unit, 28, {0, -140}, {1300, 50}, Color(1, 1, 1, 0.7f));
+  Label(ct, "Unit", "unit " + ad.unit, 28, {0, -140}, {1300, 50}, Color(1, 1, 1, 0.7f));
 
   AdOverlay* o = root->AddComponent<AdOverlay>();
-  o->spec_ = std::move(spec);
+  o->ad_ = std::move(ad);
   o->countdown_ = Label(ct, "Countdown", "", 40, {0, -230}, {1000, 70});
-  if (o->spec_.rewarded) {
+  if (o->ad_.rewarded) {
     ui::Image* track = ui::Image::Create(ct, "Track", Color(0, 0, 0, 0.5f), {1200, 24});
     track->raycastTarget = false;
     ui::RectTransform::Of(track->gameObject)->SetRect({0.5f, 0.5f}, {0, -310}, {1200, 24});
@@ -72,33 +72,33 @@ AdOverlay* AdOverlay::Open(FullScreenSpec spec) {
   o->close_->cancel = true;       // Escape or controller B closes once it shows
   o->close_->preferFocus = true;  // Return, Space or controller A press it
   o->close_->gameObject->SetActive(false);
-  log::Info("ads: showing network {} {} '{}'", o->spec_.network, o->spec_.kind, o->spec_.unit);
+  log::Info("ads: showing network {} {} '{}'", o->ad_.network, o->ad_.kind, o->ad_.unit);
   return o;
 }
 
 void AdOverlay::Update() {
   if (finished_) return;
-  if (spec_.owner.expired()) {  // the ad object went away: leave quietly
+  if (ad_.owner.expired()) {  // the ad object went away: leave quietly
     finished_ = true;
     GameObject::Destroy(gameObject);
     return;
   }
   if (!opened_) {
     opened_ = true;
-    if (spec_.onOpen) spec_.onOpen();
+    if (ad_.onOpen) ad_.onOpen();
     if (finished_) return;
   } else {
     elapsed_ += Time::unscaledDeltaTime;
   }
-  float left = std::max(0.f, spec_.seconds - elapsed_);
-  if (spec_.rewarded) {
-    if (progress_) progress_->fillAmount = std::min(1.f, elapsed_ / std::max(0.01f, spec_.seconds));
+  float left = std::max(0.f, ad_.seconds - elapsed_);
+  if (ad_.rewarded) {
+    if (progress_) progress_->fillAmount = std::min(1.f, elapsed_ / std::max(0.01f, ad_.seconds));
     if (!watched_ && left <= 0) {
       watched_ = true;
       canClose_ = true;
       if (skip_) skip_->gameObject->SetActive(false);
       close_->gameObject->SetActive(true);
-      if (spec_.onWatched) spec_.onWatched();
+      if (ad_.onWatched) ad_.onWatched();
     }
     countdown_->text = watched_ ? "Reward earned" : fmt::format("Video ends in {}", int(std::ceil(left)));
   } else {
@@ -112,23 +112,23 @@ void AdOverlay::Update() {
 
 bool AdOverlay::Close() {
   if (finished_ || !canClose_) return false;
-  Finish(FullScreenSpec::Outcome::Closed);
+  Finish(OverlayAd::Outcome::Closed);
   return true;
 }
 
 bool AdOverlay::Skip() {
-  if (finished_ || !spec_.rewarded || watched_) return false;
-  Finish(FullScreenSpec::Outcome::Skipped);
+  if (finished_ || !ad_.rewarded || watched_) return false;
+  Finish(OverlayAd::Outcome::Skipped);
   return true;
 }
 
-void AdOverlay::Finish(FullScreenSpec::Outcome outcome) {
+void AdOverlay::Finish(OverlayAd::Outcome outcome) {
   finished_ = true;
-  log::Info("ads: network {} {} {}", spec_.network, spec_.kind,
-            outcome == FullScreenSpec::Outcome::Skipped ? "skipped" : "closed");
+  log::Info("ads: network {} {} {}", ad_.network, ad_.kind,
+            outcome == OverlayAd::Outcome::Skipped ? "skipped" : "closed");
   GameObject::Destroy(gameObject);
-  auto done = std::move(spec_.onClose);
-  if (done && !spec_.owner.expired()) done(outcome);
+  auto done = std::move(ad_.onClose);
+  if (done && !ad_.owner.expired()) done(outcome);
 }
 
 }  // namespace eng::ads

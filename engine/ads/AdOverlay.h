@@ -23,9 +23,9 @@ namespace eng::ads {
 class AdOverlay : public Component {
  public:
   // Builds the overlay object (root "AdOverlay", kept across scene loads).
-  static AdOverlay* Open(FullScreenSpec spec);
+  static AdOverlay* Open(OverlayAd ad);
 
-  const FullScreenSpec& spec() const { return spec_; }
+  const OverlayAd& ad() const { return ad_; }
   float elapsed() const { return elapsed_; }
   bool canClose() const { return canClose_; }
   bool watched() const { return watched_; }
@@ -36,8 +36,8 @@ class AdOverlay : public Component {
   void Update() override;
 
  private:
-  void Finish(FullScreenSpec::Outcome outcome);
-  FullScreenSpec spec_;
+  void Finish(OverlayAd::Outcome outcome);
+  OverlayAd ad_;
   float elapsed_ = 0;
   bool opened_ = false, canClose_ = false, watched_ = false, finished_ = false;
   ui::Button* close_ = nullptr;

@@ -65,7 +65,7 @@ bool FullScreenAd::Present(bool rewarded, std::string* why) {
     if (why) *why = "The ad is not ready.";
     return false;
   }
-  FullScreenSpec s;
+  OverlayAd s;
   s.network = "A";
   s.kind = kind_;
   s.unit = unit_;
@@ -75,7 +75,7 @@ bool FullScreenAd::Present(bool rewarded, std::string* why) {
   s.owner = life_;
   s.onOpen = [this] { OnAdOpening.Raise(); };
   s.onWatched = [this] { Rewarded(); };
-  s.onClose = [this](FullScreenSpec::Outcome) {
+  s.onClose = [this](OverlayAd::Outcome) {
     state_ = State::Done;
     OnAdClosed.Raise();
   };
@@ -165,7 +165,7 @@ void AppOpenAd::Show() {
     Sim().Post([this] { OnAdFailedToPresentFullScreenContent.Raise("The ad was already shown."); }, life_);
     return;
   }
-  FullScreenSpec s;
+  OverlayAd s;
   s.network = "A";
   s.kind = "app-open ad";
   s.unit = unit_;
@@ -177,7 +177,7 @@ void AppOpenAd::Show() {
     OnAdDidRecordImpression.Raise();
     OnAdPaid.Raise(1000);
   };
-  s.onClose = [this](FullScreenSpec::Outcome) { OnAdDidDismissFullScreenContent.Raise(); };
+  s.onClose = [this](OverlayAd::Outcome) { OnAdDidDismissFullScreenContent.Raise(); };
   if (!Sim().ShowFullScreen(std::move(s))) {
     Sim().Post([this] { OnAdFailedToPresentFullScreenContent.Raise("Another ad is on screen."); }, life_);
     return;

@@ -91,27 +91,27 @@ void Show(const std::string& placementId, ShowListener* listener) {
   };
   if (!s.bInitialized) return fail("NOT_INITIALIZED", "Network B is not initialised");
   if (!isLoaded(placementId)) return fail("NOT_READY", "The placement is not loaded");
-  FullScreenSpec spec;
-  spec.network = "B";
-  spec.rewarded = Lower(placementId).find("reward") != std::string::npos;
-  spec.kind = spec.rewarded ? "rewarded video" : "video";
-  spec.unit = placementId;
-  spec.background = Color::Rgb8(25, 25, 25);
-  spec.seconds = spec.rewarded ? 5 : 3;
+  OverlayAd ad;
+  ad.network = "B";
+  ad.rewarded = Lower(placementId).find("reward") != std::string::npos;
+  ad.kind = ad.rewarded ? "rewarded video" : "video";
+  ad.unit = placementId;
+  ad.background = Color::Rgb8(25, 25, 25);
+  ad.seconds = ad.rewarded ? 5 : 3;
   static const auto noListener = std::make_shared<char>();
   std::weak_ptr<char> owner = listener ? listener->listenerToken() : std::weak_ptr<char>(noListener);
-  spec.owner = owner;
-  auto watched = std::make_shared<bool>(!spec.rewarded);
-  spec.onOpen = [listener, placementId] {
+  ad.owner = owner;
+  auto watched = std::make_shared<bool>(!ad.rewarded);
+  ad.onOpen = [listener, placementId] {
     if (listener) listener->OnShowStart(placementId);
   };
-  spec.onWatched = [watched] { *watched = true; };
-  spec.onClose = [listener, placementId, watched](FullScreenSpec::Outcome o) {
-    ShowCompletionState st = o == FullScreenSpec::Outcome::Skipped || !*watched ? ShowCompletionState::SKIPPED
+  ad.onWatched = [watched] { *watched = true; };
+  ad.onClose = [listener, placementId, watched](OverlayAd::Outcome o) {
+    ShowCompletionState st = o == OverlayAd::Outcome::Skipped || !*watched ? ShowCompletionState::SKIPPED
                                                                                 : ShowCompletionState::COMPLETED;
     if (listener) listener->OnShowComplete(placementId, st);
   };
-  if (!s.ShowFullScreen(std::move(spec))) return fail("ALREADY_SHOWING", "Another ad is on screen");
+  if (!s.ShowFullScreen(std::move(ad))) return fail("ALREADY_SHOWING", "Another ad is on screen");
   s.bLoaded[placementId] = false;  // a shown placement must be loaded again
 }
 

@@ -218,12 +218,12 @@ void SimulatedAds::Record(AdRequestRecord r) {
   if (requests_.size() > kRequestsKept) requests_.erase(requests_.begin());
 }
 
-bool SimulatedAds::ShowFullScreen(FullScreenSpec spec) {
+bool SimulatedAds::ShowFullScreen(OverlayAd ad) {
   if (fullScreenShowing()) {
-    log::Info("ads: {} {} not shown: another ad is on screen", spec.network, spec.kind);
+    log::Info("ads: {} {} not shown: another ad is on screen", ad.network, ad.kind);
     return false;
   }
-  AdOverlay* o = AdOverlay::Open(std::move(spec));
+  AdOverlay* o = AdOverlay::Open(std::move(ad));
   overlayObject_ = o->gameObject;
   return true;
 }
@@ -282,7 +282,7 @@ void SimulatedAds::WriteState(nlohmann::json& out) const {
   }
   s["requests"] = list;
   if (AdOverlay* o = overlay()) {
-    s["showing"] = {{"network", o->spec().network}, {"kind", o->spec().kind}, {"unit", o->spec().unit},
+    s["showing"] = {{"network", o->ad().network}, {"kind", o->ad().kind}, {"unit", o->ad().unit},
                     {"elapsed", o->elapsed()}, {"canClose", o->canClose()}, {"watched", o->watched()}};
   } else {
     s["showing"] = nullptr;

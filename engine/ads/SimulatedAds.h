@@ -73,7 +73,7 @@ struct AdRequestRecord {
 };
 
 // What a full-screen ad looks like and whom it tells.
-struct FullScreenSpec {
+struct OverlayAd {
   std::string network, kind, unit;
   Color background = Color::Rgb8(30, 60, 120);
   bool rewarded = false;   // a video: pays only when played to its end, skippable
@@ -112,7 +112,7 @@ class SimulatedAds : public Module {
   int loadsFailed(Channel c) const { return failed_[int(c)]; }
 
   // Full-screen ads: one at a time. False when one is already on screen.
-  bool ShowFullScreen(FullScreenSpec spec);
+  bool ShowFullScreen(OverlayAd ad);
   bool fullScreenShowing() const;
   AdOverlay* overlay() const;
   bool CloseFullScreen();  // as the Close button (false when it may not close yet)

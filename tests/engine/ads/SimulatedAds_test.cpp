@@ -263,7 +263,7 @@ TEST_F(AdsTest, OneFullScreenAdAtATime) {
   first.Show();
   second.Show();
   Seconds(0.1f);
-  EXPECT_EQ(sim->overlay()->spec().unit, "one");
+  EXPECT_EQ(sim->overlay()->ad().unit, "one");
   EXPECT_FALSE(failure.empty());
   first.Destroy();  // an ad destroyed on screen leaves it
   Seconds(0.1f);

@@ -59,7 +59,7 @@ class AdsFixture : public ::testing::Test {
   // The network ("A"/"B") and kind of the ad on screen, "" for none.
   std::string OnScreen() const {
     auto* o = sim->overlay();
-    return o ? o->spec().network + " " + o->spec().kind : "";
+    return o ? o->ad().network + " " + o->ad().kind : "";
   }
   // Lets the ad on screen run out and closes it as the player would.
   void CloseAd() {
