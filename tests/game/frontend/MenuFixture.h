@@ -21,6 +21,7 @@
 #include "game/state/GameValues.h"
 #include "engine/automation/Autoplay.h"
 #include "tests/game/match/MatchFixture.h"
+#include "tests/game/FreshGameState.h"
 
 namespace fronttest {
 
@@ -32,13 +33,7 @@ class MenuFixture : public ::testing::Test {
   virtual void BeforeInstall() {}
 
   void SetUp() override {
-    eng::log::SetConsoleLevel(eng::log::Level::Error);
-    game::ResetMatchStatics();
-    eng::Autoplay::Set(false);
-    eng::Time::timeScale = 1;
-    eng::Random::InitState(424242);
-    eng::PlayerPrefs::OpenInMemory();
-    game::GameValues::ResetToInitial();
+    gametest::FreshGameState(424242);
     game::Tutorial::armed = false;
     BeforeInstall();
     engine.headless = true;

@@ -31,6 +31,7 @@
 #include "game/matchflow/ReplayRecord.h"
 #include "game/state/GameValues.h"
 #include "game/state/Launch.h"
+#include "tests/game/FreshGameState.h"
 
 namespace matchtest {
 
@@ -43,12 +44,7 @@ class MatchFixture : public ::testing::Test {
   virtual void BeforeInstall() {}
 
   void SetUp() override {
-    eng::log::SetConsoleLevel(eng::log::Level::Error);
-    game::ResetMatchStatics();
-    eng::Autoplay::Set(false);
-    eng::Random::InitState(20240601);
-    eng::PlayerPrefs::OpenInMemory();
-    game::GameValues::ResetToInitial();
+    gametest::FreshGameState(20240601);
     game::Launch::QuickMatch(0, 5);  // what the main menu writes when it starts a quick match
     BeforeInstall();
     engine.headless = true;

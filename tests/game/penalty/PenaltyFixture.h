@@ -31,6 +31,7 @@
 #include "game/penalty/ShootAI.h"
 #include "game/penalty/SlowMotion.h"
 #include "game/state/GameValues.h"
+#include "tests/game/FreshGameState.h"
 
 namespace pentest {
 
@@ -41,11 +42,7 @@ class PenaltyFixture : public ::testing::Test {
   virtual void BeforeScene() {}
 
   void SetUp() override {
-    eng::log::SetConsoleLevel(eng::log::Level::Error);
-    eng::Autoplay::Set(false);
-    eng::Random::InitState(seed);
-    eng::PlayerPrefs::OpenInMemory();
-    game::GameValues::ResetToInitial();
+    gametest::FreshGameState(seed);
     eng::PlayerPrefs::SetInt("flag_player_no", 0);
     eng::PlayerPrefs::SetInt("flag_oplayer_no", 5);
     engine.headless = true;
