@@ -1,16 +1,36 @@
 // One physics step of a match-sized world: 22 kinematic player capsules
 // walking, the ball (continuous collision) kicked about, 12 trigger zones,
 // the pitch, four goal posts and the walls round the ground. The players are
-// moved by their transforms before each step, as gameplay does.
+// moved by their transforms before each step, as gameplay does. The
+// "allocs/step" counter is the heap allocations a step makes on average,
+// counted by this program's own operator new (Bullet's own pools aside).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -96,11 +116,15 @@ void BM_MatchPhysicsStep(benchmark::State& state) {
   auto& world = engine.GetModule<PhysicsWorld>();
   Match match;
   for (int i = 0; i < 200; ++i) match.Step(world);  // settle in
+  long long allocationsBefore = g_allocations.load();
   for (auto _ : state) match.Step(world);
+  state.counters["allocs/step"] =
+      benchmark::Counter(double(g_allocations.load() - allocationsBefore) / double(state.iterations()));
   auto s = world.stats();
   state.counters["colliders"] = s.colliders;
   state.counters["bodies"] = s.bodies;
   state.counters["triggerPairs"] = s.triggerPairs;
+  state.counters["contactPairs"] = s.contactPairs;
 }
 BENCHMARK(BM_MatchPhysicsStep)->Unit(benchmark::kMicrosecond);
 

@@ -70,7 +70,8 @@ void PhysicsWorld::SyncTransforms() { impl_->Sync(true); }
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit* hit,
                            bool hitTriggers) {
-  auto hits = impl_->CastRay(origin, direction, maxDistance, hitTriggers, false);
+  auto& hits = impl_->rayOut_;
+  impl_->CastRay(origin, direction, maxDistance, hitTriggers, false, hits);
   if (hits.empty()) return false;
   if (hit) *hit = hits.front();
   return true;
@@ -78,7 +79,9 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                  bool hitTriggers) {
-  return impl_->CastRay(origin, direction, maxDistance, hitTriggers, true);
+  std::vector<RaycastHit> hits;
+  impl_->CastRay(origin, direction, maxDistance, hitTriggers, true, hits);
+  return hits;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, bool hitTriggers) {

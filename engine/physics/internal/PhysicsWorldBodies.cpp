@@ -62,8 +62,18 @@ void PhysicsWorld::Impl::Remove(Rigidbody* rb) {
 }
 
 void PhysicsWorld::Impl::DropPairs(uint64_t id) {
-  std::erase_if(triggerPairs, [&](auto& kv) { return kv.first.first == id || kv.first.second == id; });
-  std::erase_if(contactPairs, [&](auto& kv) { return kv.first.first == id || kv.first.second == id; });
+  auto has = [&](auto& p) { return p.key.first == id || p.key.second == id; };
+  std::erase_if(triggerPairs, has);
+  std::erase_if(contactPairs, has);
+}
+
+void PhysicsWorld::Impl::DropPair(const Key& key) {
+  auto drop = [&](auto& list) {
+    auto it = std::lower_bound(list.begin(), list.end(), key, [](auto& p, const Key& k) { return p.key < k; });
+    if (it != list.end() && it->key == key) list.erase(it);
+  };
+  drop(triggerPairs);
+  drop(contactPairs);
 }
 
 void PhysicsWorld::Impl::RemoveObject(ColliderRec& r) {
@@ -273,11 +283,10 @@ void PhysicsWorld::Impl::Build(ColliderRec& r, const Params& p) {
 // A collider that turned into (or out of) a trigger keeps no pairs of its old kind.
 void PhysicsWorld::Impl::DropStaleRole(ColliderRec& r) {
   if (r.trigger())
-    std::erase_if(contactPairs, [&](auto& kv) { return kv.first.first == r.id || kv.first.second == r.id; });
+    std::erase_if(contactPairs, [&](auto& p) { return p.key.first == r.id || p.key.second == r.id; });
   else
-    std::erase_if(triggerPairs, [&](auto& kv) {
-      return (kv.first.first == r.id || kv.first.second == r.id) && !kv.second.a->trigger() &&
-             !kv.second.b->trigger();
+    std::erase_if(triggerPairs, [&](auto& p) {
+      return (p.key.first == r.id || p.key.second == r.id) && !p.a->trigger() && !p.b->trigger();
     });
 }
 

@@ -10,9 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <set>
+#include <span>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -180,15 +181,30 @@ inline Key MakeKey(const ColliderRec* a, const ColliderRec* b) {
   return a->id < b->id ? Key{a->id, b->id} : Key{b->id, a->id};
 }
 
+// Pairs are kept in flat lists sorted by key; a step merges the new list
+// with the last one, so kept pairs cost nothing and nothing is allocated once
+// the lists have grown to the stage's size.
 struct TriggerPair {
+  Key key;
   ColliderRec* a;  // lower id
   ColliderRec* b;
 };
 
 struct ContactPair {
+  Key key;
   ColliderRec* a;  // lower id
   ColliderRec* b;
-  std::vector<ContactPoint> contacts;  // seen from a
+  // This step's contact points, seen from a: a range of the step's point list.
+  uint32_t first = 0, count = 0;
+};
+
+// A contact point as read from a manifold, before the points are grouped by pair.
+struct RawContact {
+  Key key;
+  uint32_t seq;  // order of reading: keeps each pair's points in manifold order
+  ColliderRec* a;  // lower id
+  ColliderRec* b;
+  ContactPoint cp;
 };
 
 struct Event {
@@ -198,7 +214,7 @@ struct Event {
   Rigidbody* bodyA;
   Rigidbody* bodyB;
   Vec3 velA{0}, velB{0};
-  std::vector<ContactPoint> contacts;  // seen from a
+  uint32_t first = 0, count = 0;  // contact points (seen from a) in the step's point list
 };
 
 }  // namespace physics_detail
@@ -216,6 +232,7 @@ struct PhysicsWorld::Impl {
   using TriggerPair = physics_detail::TriggerPair;
   using ContactPair = physics_detail::ContactPair;
   using Event = physics_detail::Event;
+  using RawContact = physics_detail::RawContact;
 
   PhysicsWorld& owner;
   btDefaultCollisionConfiguration config;
@@ -239,15 +256,18 @@ struct PhysicsWorld::Impl {
   std::vector<Collider*> pendingColliders;
   std::vector<Rigidbody*> pendingBodies;
   std::set<std::pair<const Collider*, const Collider*>> ignored;
-  std::map<Key, TriggerPair> triggerPairs;
-  std::map<Key, ContactPair> contactPairs;
+  std::vector<TriggerPair> triggerPairs;  // overlapping now, by key
+  std::vector<ContactPair> contactPairs;  // touching now, by key
   // The step's working lists, kept between steps: cleared and refilled, so a
   // step allocates nothing once they have grown to the stage's size.
   std::vector<std::pair<ColliderRec*, ColliderRec*>> candidates_;
-  std::vector<ColliderRec*> xs_, ys_, triggers_;
-  std::vector<std::pair<Key, TriggerPair>> nowTriggers_;
-  std::map<Key, ContactPair> nowContacts_;
+  std::vector<ColliderRec*> triggers_;
+  std::vector<TriggerPair> nowTriggers_;
+  std::vector<ContactPair> nowContacts_;
+  std::vector<RawContact> rawContacts_;
+  std::vector<ContactPoint> points_;  // the step's contact points, grouped by pair
   std::vector<Event> events_;
+  Collision seenFromA_, seenFromB_;  // what a contact event's two sides are told
   uint64_t nextId = 1;
   bool topologyDirty = false;
   // True while syncing for a query: Bullet refreshes the bounds of active objects
@@ -276,6 +296,7 @@ struct PhysicsWorld::Impl {
   void Remove(Collider* c);
   void Remove(Rigidbody* rb);
   void DropPairs(uint64_t id);
+  void DropPair(const Key& key);
   void RemoveObject(ColliderRec& r);
   void Detach(ColliderRec& r);
   void Attach(ColliderRec& r, BodyRec* b);
@@ -309,7 +330,7 @@ struct PhysicsWorld::Impl {
   bool TriggerPairAllowed(const ColliderRec* x, const ColliderRec* y) const;
   bool PairWanted(const Rec* r0, const Rec* r1) const;
   static bool DynamicPart(const ColliderRec* r);
-  void AppendColliders(Rec* r, std::vector<ColliderRec*>& out);
+  static std::span<ColliderRec* const> CollidersOf(Rec* r, ColliderRec*& one);
   bool Overlapping(const ColliderRec* x, const ColliderRec* y);
   const btCollisionObject* ObjectOf(const ColliderRec* r) const;
   bool BulletOverlap(const ColliderRec* x, const ColliderRec* y);
@@ -329,11 +350,17 @@ struct PhysicsWorld::Impl {
   void Deliver(std::vector<Event>& events);
 
   // Queries (PhysicsWorldQueries.cpp).
-  struct RayHit;
+  struct RayHit {
+    ColliderRec* rec;
+    float fraction;
+    Vec3 normal;
+  };
   struct RayCollector;
   bool Accepts(const btCollisionObject* o, bool hitTriggers) const;
-  std::vector<RaycastHit> CastRay(const Vec3& origin, const Vec3& direction, float maxDistance, bool hitTriggers,
-                                  bool all);
+  void CastRay(const Vec3& origin, const Vec3& direction, float maxDistance, bool hitTriggers, bool all,
+               std::vector<RaycastHit>& out);
+  std::vector<RayHit> rayHits_;
+  std::vector<RaycastHit> rayOut_;
   std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, bool hitTriggers);
   void IgnoreCollision(Collider* a, Collider* b, bool ignore);
 };

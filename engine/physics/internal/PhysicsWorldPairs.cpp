@@ -73,13 +73,13 @@ bool PhysicsWorld::Impl::PairWanted(const Rec* r0, const Rec* r1) const {
 
 bool PhysicsWorld::Impl::DynamicPart(const ColliderRec* r) { return r->body && !r->trigger() && r->body->dynamic(); }
 
-void PhysicsWorld::Impl::AppendColliders(Rec* r, std::vector<ColliderRec*>& out) {
-  out.clear();
-  if (!r) return;
-  if (r->isBody)
-    out = static_cast<BodyRec*>(r)->parts;
-  else
-    out.push_back(static_cast<ColliderRec*>(r));
+// The colliders behind a Bullet object: a body's parts, or the collider itself
+// (held in `one`, so the list needs no storage of its own).
+std::span<ColliderRec* const> PhysicsWorld::Impl::CollidersOf(Rec* r, ColliderRec*& one) {
+  if (!r) return {};
+  if (r->isBody) return static_cast<BodyRec*>(r)->parts;
+  one = static_cast<ColliderRec*>(r);
+  return {&one, 1};
 }
 
 // Exact overlap of two colliders as they stand now.
@@ -129,8 +129,6 @@ void PhysicsWorld::Impl::Detect(std::vector<Event>& events) {
 // the path they swept so a fast ball can't skip a thin one.
 void PhysicsWorld::Impl::CollectTriggerCandidates() {
   auto& candidates = candidates_;
-  auto& xs = xs_;
-  auto& ys = ys_;
   candidates.clear();
   btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
@@ -139,10 +137,9 @@ void PhysicsWorld::Impl::CollectTriggerCandidates() {
     bool t0 = r0 && !r0->isBody && static_cast<ColliderRec*>(r0)->trigger();
     bool t1 = r1 && !r1->isBody && static_cast<ColliderRec*>(r1)->trigger();
     if (!t0 && !t1) continue;
-    AppendColliders(r0, xs);
-    AppendColliders(r1, ys);
-    for (auto* x : xs)
-      for (auto* y : ys)
+    ColliderRec *one0 = nullptr, *one1 = nullptr;
+    for (auto* x : CollidersOf(r0, one0))
+      for (auto* y : CollidersOf(r1, one1))
         if (!DynamicPart(x) && !DynamicPart(y)) candidates.emplace_back(x, y);
   }
   auto& triggers = triggers_;
@@ -176,14 +173,16 @@ void PhysicsWorld::Impl::FindTouchingTriggers() {
     if (!TriggerPairAllowed(x, y)) continue;
     bool hit = Overlapping(x, y);
     if (!hit) hit = Swept(x, y) || Swept(y, x);
-    if (hit) nowTriggers.emplace_back(MakeKey(x, y), TriggerPair{x, y});
+    if (hit) nowTriggers.push_back(TriggerPair{MakeKey(x, y), x, y});
   }
 }
 
-// Touching solids, from Bullet's contact manifolds.
+// Touching solids, from Bullet's contact manifolds. The points are read in
+// manifold order, then grouped by pair in key order (each pair's points keep
+// the order they were read in).
 void PhysicsWorld::Impl::FindTouchingSolids() {
-  auto& nowContacts = nowContacts_;
-  nowContacts.clear();
+  auto& raw = rawContacts_;
+  raw.clear();
   int n = dispatcher.getNumManifolds();
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -197,64 +196,70 @@ void PhysicsWorld::Impl::FindTouchingSolids() {
       ColliderRec* y = PartOf(r1, pt.m_index1);
       if (!x || !y || x == y || x->trigger() || y->trigger() || Ignored(x, y)) continue;
       bool xFirst = x->id < y->id;
-      auto& pair = nowContacts[MakeKey(x, y)];
-      pair.a = xFirst ? x : y;
-      pair.b = xFirst ? y : x;
+      RawContact rc{MakeKey(x, y), uint32_t(raw.size()), xFirst ? x : y, xFirst ? y : x, {}};
       // Bullet's normal sits on body 1 and points at body 0.
       Vec3 normal = FromBt(pt.m_normalWorldOnB);
-      ContactPoint cp;
+      ContactPoint& cp = rc.cp;
       cp.point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
       cp.normal = xFirst ? normal : -normal;
       cp.separation = pt.getDistance();
-      cp.thisCollider = pair.a->c;
-      cp.otherCollider = pair.b->c;
-      pair.contacts.push_back(cp);
+      cp.thisCollider = rc.a->c;
+      cp.otherCollider = rc.b->c;
+      raw.push_back(rc);
     }
+  }
+  std::sort(raw.begin(), raw.end(),
+            [](const RawContact& p, const RawContact& q) { return std::tie(p.key, p.seq) < std::tie(q.key, q.seq); });
+  auto& nowContacts = nowContacts_;
+  nowContacts.clear();
+  points_.clear();
+  for (const RawContact& rc : raw) {
+    if (nowContacts.empty() || nowContacts.back().key != rc.key)
+      nowContacts.push_back(ContactPair{rc.key, rc.a, rc.b, uint32_t(points_.size()), 0});
+    points_.push_back(rc.cp);
+    ++nowContacts.back().count;
   }
 }
 
-// Compare with the last step, pair by pair in key order.
+// Compare with the last step, pair by pair in key order; the new lists then
+// become the kept ones (the old ones are kept too, to be refilled next step).
 void PhysicsWorld::Impl::ReportTriggerChanges(std::vector<Event>& events) {
   auto& nowTriggers = nowTriggers_;
   auto trig = [&](Event::Type type, const TriggerPair& p) {
-    events.push_back(Event{type, p.a->c, p.b->c, BodyOf(p.a), BodyOf(p.b), {}, {}, {}});
+    events.push_back(Event{type, p.a->c, p.b->c, BodyOf(p.a), BodyOf(p.b), {}, {}, 0, 0});
   };
-  // The kept pairs change in place: only a pair that starts or ends touches the map.
   auto it = triggerPairs.begin();
   for (auto jt = nowTriggers.begin(); it != triggerPairs.end() || jt != nowTriggers.end();) {
-    if (jt == nowTriggers.end() || (it != triggerPairs.end() && it->first < jt->first)) {
-      trig(Event::TriggerExit, it->second);
-      it = triggerPairs.erase(it);
-    } else if (it == triggerPairs.end() || jt->first < it->first) {
-      trig(Event::TriggerEnter, jt->second);
-      triggerPairs.emplace_hint(it, jt->first, jt->second);
-      ++jt;
+    if (jt == nowTriggers.end() || (it != triggerPairs.end() && it->key < jt->key)) {
+      trig(Event::TriggerExit, *it++);
+    } else if (it == triggerPairs.end() || jt->key < it->key) {
+      trig(Event::TriggerEnter, *jt++);
     } else {
       ++it;
       ++jt;
     }
   }
+  std::swap(triggerPairs, nowTriggers);
 }
 
 void PhysicsWorld::Impl::ReportContactChanges(std::vector<Event>& events) {
   auto& nowContacts = nowContacts_;
-  auto col = [&](Event::Type type, ContactPair& p) {
+  auto col = [&](Event::Type type, const ContactPair& p, bool withPoints) {
     events.push_back(Event{type, p.a->c, p.b->c, BodyOf(p.a), BodyOf(p.b), VelocityOf(p.a), VelocityOf(p.b),
-                           std::move(p.contacts)});
+                           withPoints ? p.first : 0, withPoints ? p.count : 0});
   };
   for (auto it = contactPairs.begin(), jt = nowContacts.begin(); it != contactPairs.end() || jt != nowContacts.end();) {
-    if (jt == nowContacts.end() || (it != contactPairs.end() && it->first < jt->first)) {
-      col(Event::CollisionExit, (it++)->second);
-    } else if (it == contactPairs.end() || jt->first < it->first) {
-      col(Event::CollisionEnter, (jt++)->second);
+    if (jt == nowContacts.end() || (it != contactPairs.end() && it->key < jt->key)) {
+      col(Event::CollisionExit, *it++, false);
+    } else if (it == contactPairs.end() || jt->key < it->key) {
+      col(Event::CollisionEnter, *jt++, true);
     } else {
-      col(Event::CollisionStay, jt->second);
+      col(Event::CollisionStay, *jt, true);
       ++it;
       ++jt;
     }
   }
-  contactPairs.clear();
-  for (auto& [k, p] : nowContacts) contactPairs.emplace(k, ContactPair{p.a, p.b, {}});
+  std::swap(contactPairs, nowContacts);
 }
 
 // Did continuous body part `s` pass through trigger `t` during the step?
@@ -301,13 +306,13 @@ void Send(Collider* c, Rigidbody* body, F&& f) {
   if (body && body->gameObject != c->gameObject && !body->destroyed()) SendTo(body->gameObject, f);
 }
 
-Collision Seen(Collider* other, Rigidbody* otherBody, const Vec3& relVel) {
-  Collision col;
+// Fills a kept Collision in place (its contact list keeps its storage).
+void Seen(Collision& col, Collider* other, Rigidbody* otherBody, const Vec3& relVel) {
   col.collider = other;
   col.rigidbody = otherBody;
   col.gameObject = otherBody ? otherBody->gameObject : other->gameObject;
   col.relativeVelocity = relVel;
-  return col;
+  col.contacts.clear();
 }
 
 }  // namespace
@@ -327,10 +332,13 @@ void PhysicsWorld::Impl::Deliver(std::vector<Event>& events) {
         if (Live(e.a) && Live(e.b)) Send(e.b, e.bodyB, [&](Component* c) { c->OnTriggerExit(e.a); });
         break;
       default: {
-        Collision fromA = Seen(e.b, e.bodyB, e.velB - e.velA);
-        Collision fromB = Seen(e.a, e.bodyA, e.velA - e.velB);
-        fromA.contacts = e.contacts;
-        for (ContactPoint cp : e.contacts) {
+        Collision& fromA = seenFromA_;
+        Collision& fromB = seenFromB_;
+        Seen(fromA, e.b, e.bodyB, e.velB - e.velA);
+        Seen(fromB, e.a, e.bodyA, e.velA - e.velB);
+        auto first = points_.begin() + e.first;
+        fromA.contacts.assign(first, first + e.count);
+        for (ContactPoint cp : fromA.contacts) {
           cp.normal = -cp.normal;
           std::swap(cp.thisCollider, cp.otherCollider);
           fromB.contacts.push_back(cp);

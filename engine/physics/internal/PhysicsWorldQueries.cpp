@@ -16,17 +16,13 @@ bool PhysicsWorld::Impl::Accepts(const btCollisionObject* o, bool hitTriggers) c
   return hitTriggers || !static_cast<ColliderRec*>(r)->trigger();
 }
 
-struct PhysicsWorld::Impl::RayHit {
-  ColliderRec* rec;
-  float fraction;
-  Vec3 normal;
-};
-
 struct PhysicsWorld::Impl::RayCollector : btCollisionWorld::RayResultCallback {
   const Impl* impl;
   bool hitTriggers;
   bool all;
-  std::vector<RayHit> hits;
+  std::vector<RayHit>& hits;
+  RayCollector(const Impl* i, bool triggers, bool every, std::vector<RayHit>& list)
+      : impl(i), hitTriggers(triggers), all(every), hits(list) {}
   bool needsCollision(btBroadphaseProxy* p) const override {
     return impl->Accepts(static_cast<const btCollisionObject*>(p->m_clientObject), hitTriggers);
   }
@@ -45,27 +41,29 @@ struct PhysicsWorld::Impl::RayCollector : btCollisionWorld::RayResultCallback {
   }
 };
 
-std::vector<RaycastHit> PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                                    bool hitTriggers, bool all) {
-  std::vector<RaycastHit> out;
+// Fills `out` (cleared first) with the hits, one per collider, nearest first;
+// the working lists are kept, so a cast allocates nothing once they have grown.
+void PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, float maxDistance, bool hitTriggers,
+                                 bool all, std::vector<RaycastHit>& out) {
+  out.clear();
   Vec3 dir = Normalized(direction);
-  if (!IsFinite(origin) || dir == Vec3(0) || !(maxDistance > 0)) return out;
+  if (!IsFinite(origin) || dir == Vec3(0) || !(maxDistance > 0)) return;
   Sync(true);
   float length = std::min(maxDistance, 1e5f);
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-  RayCollector cb;
-  cb.impl = this;
-  cb.hitTriggers = hitTriggers;
-  cb.all = all;
+  rayHits_.clear();
+  RayCollector cb(this, hitTriggers, all, rayHits_);
   cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   world.rayTest(from, to, cb);
-  // One hit per collider, nearest first.
-  std::sort(cb.hits.begin(), cb.hits.end(), [](const RayHit& a, const RayHit& b) {
+  std::sort(rayHits_.begin(), rayHits_.end(), [](const RayHit& a, const RayHit& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.rec->id < b.rec->id;
   });
-  std::set<uint64_t> seen;
-  for (auto& h : cb.hits) {
-    if (!seen.insert(h.rec->id).second) continue;
+  for (size_t i = 0; i < rayHits_.size(); ++i) {
+    const RayHit& h = rayHits_[i];
+    // A collider hit more than once (a mesh's triangles) reports its nearest hit only.
+    bool seen = false;
+    for (size_t j = 0; j < i && !seen; ++j) seen = rayHits_[j].rec == h.rec;
+    if (seen) continue;
     RaycastHit hit;
     hit.distance = h.fraction * length;
     hit.point = origin + dir * hit.distance;
@@ -77,7 +75,6 @@ std::vector<RaycastHit> PhysicsWorld::Impl::CastRay(const Vec3& origin, const Ve
     out.push_back(hit);
     if (!all) break;
   }
-  return out;
 }
 
 std::vector<Collider*> PhysicsWorld::Impl::OverlapSphere(const Vec3& center, float radius, bool hitTriggers) {
@@ -129,9 +126,7 @@ void PhysicsWorld::Impl::IgnoreCollision(Collider* a, Collider* b, bool ignore) 
   if (ia == colliderOf.end() || ib == colliderOf.end()) return;
   ColliderRec* x = ia->second;
   ColliderRec* y = ib->second;
-  Key key = MakeKey(x, y);
-  triggerPairs.erase(key);
-  contactPairs.erase(key);
+  DropPair(MakeKey(x, y));
   // The broad phase decides pairs when they first meet: refresh theirs.
   for (const btCollisionObject* o : {ObjectOf(x), ObjectOf(y)})
     if (o) world.refreshBroadphaseProxy(const_cast<btCollisionObject*>(o));

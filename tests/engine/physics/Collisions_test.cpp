@@ -180,6 +180,40 @@ TEST_F(CollisionsTest, ChildCollidersArePartOfTheBody) {
   EXPECT_NEAR(cart->transform.position().y, 0.6f, 0.03f);
 }
 
+TEST_F(CollisionsTest, EachPartOfABodyReportsItsOwnContactsInOrder) {
+  // A bench on two feet (child boxes) resting on the ground: the ground is told
+  // of each foot once a step, first-made foot first, with only that foot's points.
+  struct Sides : Component {
+    std::vector<const Collider*> order;  // the foot each call was about, call by call
+    bool pointsMixed = false, noPoints = false;
+    void OnCollisionStay(const Collision& c) override {
+      order.push_back(c.collider);
+      noPoints = noPoints || c.contacts.empty();
+      for (const ContactPoint& cp : c.contacts)
+        pointsMixed = pointsMixed || cp.otherCollider != c.collider || cp.thisCollider->gameObject != gameObject;
+    }
+  };
+  auto* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto* sides = ground->AddComponent<Sides>();
+  auto* bench = GameObject::Create("Bench");
+  bench->transform.SetPosition({0, 0.6f, 0});
+  bench->AddComponent<Rigidbody>();
+  BoxCollider* feet[2];
+  for (int i = 0; i < 2; ++i) {
+    auto* foot = GameObject::Create(i ? "Right" : "Left", &bench->transform);
+    foot->transform.SetLocalPosition({i ? 0.8f : -0.8f, -0.5f, 0});
+    feet[i] = foot->AddComponent<BoxCollider>();
+    feet[i]->size = {0.3f, 0.2f, 0.6f};
+  }
+  Step(100);  // settled
+  sides->order.clear();
+  Step(20);
+  ASSERT_EQ(sides->order.size(), 40u);
+  for (size_t i = 0; i < sides->order.size(); ++i) EXPECT_EQ(sides->order[i], feet[i % 2]) << "call " << i;
+  EXPECT_FALSE(sides->pointsMixed);
+  EXPECT_FALSE(sides->noPoints);
+}
+
 TEST_F(CollisionsTest, DestroyingAnObjectInItsCallbackStopsItsCalls) {
   struct SelfDestruct : Component {
     int calls = 0;
