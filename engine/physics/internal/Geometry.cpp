@@ -44,6 +44,7 @@ WorldShape MakeWorldShape(const Collider& c) {
   Quat rot = t.rotation();
   Vec3 scale = AbsV(t.lossyScale());
   s.axes = glm::mat3_cast(rot);
+  s.aligned = s.axes == glm::mat3(1.0f);
   s.center = t.TransformPoint(c.center);
   switch (s.kind) {
     case ColliderShape::Box: {
@@ -131,13 +132,26 @@ float SegmentSegmentDistanceSq(const Vec3& p0, const Vec3& p1, const Vec3& q0, c
 
 // The squared distance from a point on the segment to the box is a convex
 // function of the segment parameter, so a golden-section search finds its minimum.
+// An end inside the box (the usual case: a player standing in a zone) answers
+// at once; an unrotated box needs no change of axes (multiplying by the
+// identity gives the same numbers).
 float SegmentBoxDistanceSq(const Vec3& p0, const Vec3& p1, const WorldShape& box) {
-  glm::mat3 toLocal = glm::transpose(box.axes);
-  Vec3 a = toLocal * (p0 - box.center);
-  Vec3 b = toLocal * (p1 - box.center);
+  Vec3 a, b;
+  if (box.aligned) {
+    a = p0 - box.center;
+    b = p1 - box.center;
+  } else {
+    glm::mat3 toLocal = glm::transpose(box.axes);
+    a = toLocal * (p0 - box.center);
+    b = toLocal * (p1 - box.center);
+  }
   auto f = [&](float t) { return PointBoxDistanceSqLocal(a + (b - a) * t, box.half); };
-  float fa = f(0), fb = f(1);
-  if (fa == 0 || fb == 0) return 0;
+  float fa = f(0);
+  if (fa == 0) return 0;
+  // A sphere's core is a point: the distance is the same all along it.
+  if (a == b) return fa;
+  float fb = f(1);
+  if (fb == 0) return 0;
   // Crossing the box's slabs: a quick exact answer when the segment goes through it.
   float tEnter = 0, tExit = 1;
   Vec3 d = b - a;

@@ -18,6 +18,7 @@ struct WorldShape {
   Vec3 p0{0, 0, 0}, p1{0, 0, 0};  // capsule core segment (a sphere has p0 == p1 == centre)
   float radius = 0;
   Vec3 lo{0, 0, 0}, hi{0, 0, 0};  // axis-aligned bounds
+  bool aligned = false;           // axes are the world's own (an unrotated box)
   // Radius of the largest sphere about the centre that fits inside (swept tests).
   float inscribed() const;
 };

@@ -260,7 +260,8 @@ struct PhysicsWorld::Impl {
   std::vector<ContactPair> contactPairs;  // touching now, by key
   // The step's working lists, kept between steps: cleared and refilled, so a
   // step allocates nothing once they have grown to the stage's size.
-  std::vector<std::pair<ColliderRec*, ColliderRec*>> candidates_;
+  std::vector<TriggerPair> candidates_;  // trigger candidates, sorted by key
+  std::vector<TriggerPair> rawCandidates_, lastRawCandidates_;  // as found, this step and the last
   std::vector<ColliderRec*> triggers_;
   std::vector<TriggerPair> nowTriggers_;
   std::vector<ContactPair> nowContacts_;

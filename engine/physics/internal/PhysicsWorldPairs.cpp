@@ -123,12 +123,21 @@ void PhysicsWorld::Impl::Detect(std::vector<Event>& events) {
   ReportContactChanges(events);
 }
 
+namespace {
+
+// A pair with its key, the lower id first.
+TriggerPair Candidate(ColliderRec* x, ColliderRec* y) {
+  return x->id < y->id ? TriggerPair{Key{x->id, y->id}, x, y} : TriggerPair{Key{y->id, x->id}, y, x};
+}
+
+}  // namespace
+
 // Trigger candidates. Pairs of scenery, triggers and kinematic bodies come
 // from the broad phase (their poses were synced before the step); the
 // moving parts of dynamic bodies are tested against every trigger, using
 // the path they swept so a fast ball can't skip a thin one.
 void PhysicsWorld::Impl::CollectTriggerCandidates() {
-  auto& candidates = candidates_;
+  auto& candidates = rawCandidates_;
   candidates.clear();
   btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
@@ -140,7 +149,7 @@ void PhysicsWorld::Impl::CollectTriggerCandidates() {
     ColliderRec *one0 = nullptr, *one1 = nullptr;
     for (auto* x : CollidersOf(r0, one0))
       for (auto* y : CollidersOf(r1, one1))
-        if (!DynamicPart(x) && !DynamicPart(y)) candidates.emplace_back(x, y);
+        if (!DynamicPart(x) && !DynamicPart(y)) candidates.push_back(Candidate(x, y));
   }
   auto& triggers = triggers_;
   triggers.clear();
@@ -153,14 +162,20 @@ void PhysicsWorld::Impl::CollectTriggerCandidates() {
       reach.lo = glm::min(s->geo.lo, s->prevGeo.lo);
       reach.hi = glm::max(s->geo.hi, s->prevGeo.hi);
       for (auto* t : triggers)
-        if (t->body != bp.get() && physics_detail::BoundsOverlap(reach, t->geo)) candidates.emplace_back(s, t);
+        if (t->body != bp.get() && physics_detail::BoundsOverlap(reach, t->geo)) candidates.push_back(Candidate(s, t));
     }
   }
-  for (auto& [x, y] : candidates)
-    if (y->id < x->id) std::swap(x, y);
-  std::sort(candidates.begin(), candidates.end(),
-            [](auto& p, auto& q) { return std::pair(p.first->id, p.second->id) < std::pair(q.first->id, q.second->id); });
-  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  // The broad phase keeps its pairs in the order they met, so most steps list
+  // the same candidates as the last one: then last step's sorted list stands.
+  auto same = [](const TriggerPair& p, const TriggerPair& q) { return p.key == q.key && p.a == q.a && p.b == q.b; };
+  if (std::equal(candidates.begin(), candidates.end(), lastRawCandidates_.begin(), lastRawCandidates_.end(), same))
+    return;
+  std::swap(candidates, lastRawCandidates_);
+  auto& sorted = candidates_;
+  sorted = lastRawCandidates_;
+  std::sort(sorted.begin(), sorted.end(), [](auto& p, auto& q) { return p.key < q.key; });
+  sorted.erase(std::unique(sorted.begin(), sorted.end(), [](auto& p, auto& q) { return p.key == q.key; }),
+               sorted.end());
 }
 
 // The candidates are unique and sorted by their ids, so the touching
@@ -169,11 +184,11 @@ void PhysicsWorld::Impl::FindTouchingTriggers() {
   auto& candidates = candidates_;
   auto& nowTriggers = nowTriggers_;
   nowTriggers.clear();
-  for (auto& [x, y] : candidates) {
-    if (!TriggerPairAllowed(x, y)) continue;
-    bool hit = Overlapping(x, y);
-    if (!hit) hit = Swept(x, y) || Swept(y, x);
-    if (hit) nowTriggers.push_back(TriggerPair{MakeKey(x, y), x, y});
+  for (const TriggerPair& c : candidates) {
+    if (!TriggerPairAllowed(c.a, c.b)) continue;
+    bool hit = Overlapping(c.a, c.b);
+    if (!hit) hit = Swept(c.a, c.b) || Swept(c.b, c.a);
+    if (hit) nowTriggers.push_back(c);
   }
 }
 
