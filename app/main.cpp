@@ -15,12 +15,17 @@
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "engine/audio/AudioCapture.h"
@@ -49,6 +54,57 @@
 namespace {
 
 using eng::automation::RunOptions;
+
+// Milliseconds since this process began (the kernel's start time, to its 10 ms
+// tick), so a start-up figure includes loading the libraries and, run through
+// ./play, the dependency check and build check before it. -1 if unknown.
+double MsSinceProcessStart() {
+  std::ifstream in("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t close = stat.rfind(')');  // the program name may hold spaces
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  // After the name: state is field 3, the start time field 22.
+  for (int i = 3; i < 22 && fields >> field; ++i) {}
+  unsigned long long startTicks = 0;
+  if (!(fields >> startTicks)) return -1;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  double nowMs = double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+  return nowMs - double(startTicks) * 1e3 / double(sysconf(_SC_CLK_TCK));
+}
+
+// Logs how long each scene's first frames took: the frame that built the scene
+// and the first frame that drew it; the first scene also says how long after
+// the process started its first frame was on screen.
+class FirstFrameLog {
+ public:
+  explicit FirstFrameLog(const eng::SceneManager& scenes) : scenes_(scenes), loads_(scenes.loadCount()) {}
+  void AfterFrame(double ms) {
+    if (building_ >= 0) {
+      double sinceStart = first_ ? MsSinceProcessStart() : -1;
+      if (first_ && sinceStart >= 0)
+        eng::log::Info("scene {}: first frame {:.1f} ms, after building it {:.1f} ms; on screen {:.0f} ms after the "
+                       "process started", scenes_.active().name, ms, building_, sinceStart);
+      else
+        eng::log::Info("scene {}: first frame {:.1f} ms, after building it {:.1f} ms", scenes_.active().name, ms,
+                       building_);
+      first_ = false;
+      building_ = -1;
+    }
+    if (scenes_.loadCount() != loads_) {
+      loads_ = scenes_.loadCount();
+      building_ = ms;
+    }
+  }
+
+ private:
+  const eng::SceneManager& scenes_;
+  long long loads_;
+  double building_ = -1;  // the time of the frame that built the scene, until its first drawn frame
+  bool first_ = true;
+};
 
 // A window: real-time frames until the player closes it or the game quits.
 int RunWindowed(const RunOptions& o, bool seeded, long long benchmarkFrames) {
@@ -94,6 +150,7 @@ int RunWindowed(const RunOptions& o, bool seeded, long long benchmarkFrames) {
       long long frames = 0;
       FrameTimes& times = FrameTimes::Window();
       FrameTimes benchmark(size_t(std::max(0LL, benchmarkFrames)));
+      FirstFrameLog firstFrames(engine->scenes);
       while (!engine->quitRequested) {
         ++frames;
         auto now = std::chrono::steady_clock::now();
@@ -103,6 +160,7 @@ int RunWindowed(const RunOptions& o, bool seeded, long long benchmarkFrames) {
         engine->Frame(dt);
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
         times.Record(ms);
+        firstFrames.AfterFrame(ms);
         if (benchmarkFrames > 0) {
           benchmark.Record(ms);
           if (frames >= benchmarkFrames) {

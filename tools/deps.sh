@@ -14,11 +14,15 @@ SOCCER_DEPS=(
 )
 
 soccer_missing_deps() {
-  local p
+  # One query for the whole list: a package that is not installed (or not
+  # known at all) is missing from its answer.
+  local -A installed=()
+  local name want ok state p
+  while read -r name want ok state; do
+    if [ "$want $ok $state" = "install ok installed" ]; then installed[$name]=1; fi
+  done < <(dpkg-query -W -f='${Package} ${Status}\n' "${SOCCER_DEPS[@]}" 2>/dev/null)
   for p in "${SOCCER_DEPS[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-      printf '%s\n' "$p"
-    fi
+    if [ -z "${installed[$p]:-}" ]; then printf '%s\n' "$p"; fi
   done
 }
 

@@ -93,7 +93,9 @@ void AudioSystem::OpenDevice() {
   std::string said = chatter.Restore();
   if (!device_) {
     log::Warn("audio: cannot open an audio device ({}); playing silently", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The audio subsystem stays up until SDL_Quit at exit: quitting it now
+    // waits for the sound library's device-watch thread to wake from its
+    // 100 ms sleep, and that wait would land on the first frame.
     return;
   }
   if (!said.empty()) log::Info("audio: the sound driver said: {}", said);
