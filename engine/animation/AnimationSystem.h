@@ -2,7 +2,8 @@
 // The animation pass of the frame (after timed calls and routines, before
 // LateUpdate). Every enabled animator on an active object advances by the
 // game frame time (so figures stand still while time is stopped) times its
-// own speed; then each one's pose goes onto its rig; then the IK pass runs.
+// own speed; then each one fixes its pose (worked out and set on the bones
+// when something first touches them); then the IK pass runs.
 // Animators register themselves on Awake; get the module with
 // Engine::Get().GetModule<AnimationSystem>().
 #include <vector>

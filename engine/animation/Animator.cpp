@@ -61,6 +61,7 @@ void Animator::WarnOnce(const std::string& key, const std::string& line) {
 // ---------------------------------------------------------------------------
 
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+  SettlePose();  // a waiting pose is one of the old controller's states
   AnimatorParameters old = params_;
   controller_ = std::move(controller);
   params_ = controller_ ? controller_->parameters() : AnimatorParameters();
@@ -68,6 +69,7 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     AnimatorParameter* mine = params_.Find(p.name);
     if (mine && mine->type == p.type && p.type != AnimatorParameterType::Trigger) *mine = p;
   }
+  posed_.params.Clear();
   warned_.clear();
   fading_ = false;
   current_ = {};
@@ -115,6 +117,7 @@ void Animator::CrossFade(const std::string& state, float duration, int layer, fl
 void Animator::StartState(int index, float fade, float normalizedTime) {
   if (fade > 0 && current_.state >= 0) {
     if (fading_) {
+      SettlePose();
       frozenPose_ = lastPose_;
       fromFrozen_ = true;
     } else {
@@ -343,16 +346,16 @@ void Animator::TryTransitions() {
 // Pose
 // ---------------------------------------------------------------------------
 
-void Animator::Evaluate(const Playback& p, RigPose& out) const {
+void Animator::Evaluate(const Playback& p, const AnimatorParameters& params, RigPose& out) const {
   const AnimatorState& s = controller_->state(p.state);
   PoseContext ctx;
   ctx.t = s.loop ? p.time - std::floor(p.time) : Clamp01(p.time);
-  ctx.parameters = &params_;
+  ctx.parameters = &params;
   const auto& keys = s.blendPoses;
   if (keys.empty()) {
     poses::Evaluate(s.pose, ctx, out);
   } else {
-    float v = params_.Float(s.blendParameter, 0);
+    float v = params.Float(s.blendParameter, 0);
     size_t hi = 0;
     while (hi < keys.size() && keys[hi].first < v) ++hi;
     if (hi == 0 || hi == keys.size()) {
@@ -371,18 +374,43 @@ void Animator::ApplyPose() {
   if (!controller_ || current_.state < 0 || current_.state >= int(controller_->states().size())) return;
   Rig* r = rig();
   if (!r) return;
+  r->bone(Bone::Hips);  // the skeleton is built now, as setting the pose would
+  posed_.current = current_;
+  posed_.from = from_;
+  posed_.fading = fading_;
+  posed_.fromFrozen = fromFrozen_;
+  posed_.fadeElapsed = fadeElapsed_;
+  posed_.fadeDuration = fadeDuration_;
+  posed_.params.CopyValues(params_);
+  pending = true;
+  DeferredLocals* bound = r->deferredTo();
+  if (bound == this) return;
+  // Another animator's pose on the same rig was set before this one.
+  if (bound && bound->pending) bound->Bring();
+  if (!r->Defer(this)) Bring();
+}
+
+void Animator::Bring() {
+  pending = false;
+  if (!controller_ || posed_.current.state < 0 || posed_.current.state >= int(controller_->states().size()))
+    return;
   RigPose pose;
-  Evaluate(current_, pose);
-  if (fading_ && fadeDuration_ > 0) {
+  Evaluate(posed_.current, posed_.params, pose);
+  if (posed_.fading && posed_.fadeDuration > 0) {
     RigPose from;
-    if (fromFrozen_ || from_.state < 0 || from_.state >= int(controller_->states().size()))
+    if (posed_.fromFrozen || posed_.from.state < 0 || posed_.from.state >= int(controller_->states().size()))
       from = frozenPose_;
     else
-      Evaluate(from_, from);
-    pose = BlendPoses(from, pose, SmoothStep(0, 1, fadeElapsed_ / fadeDuration_));
+      Evaluate(posed_.from, posed_.params, from);
+    pose = BlendPoses(from, pose, SmoothStep(0, 1, posed_.fadeElapsed / posed_.fadeDuration));
   }
-  r->ApplyPose(pose);
+  if (Rig* r = rig_.get()) r->ApplyPose(pose);
   lastPose_ = pose;
+}
+
+void Animator::OnDestroy() {
+  SettlePose();
+  if (Rig* r = rig_.get(); r && r->deferredTo() == this) r->Defer(nullptr);
 }
 
 // ---------------------------------------------------------------------------

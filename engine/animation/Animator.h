@@ -5,9 +5,15 @@
 // Game code calls Play / CrossFade, sets parameters and reads the current
 // state (name, normalised time); the AnimationSystem advances it by game
 // time every frame, fires the controller's events as SendMessage calls on
-// this object, sets the state's procedural pose on the bones and runs the IK
-// pass: OnAnimatorIK(0) on every active component of the object, then the
-// hand and foot goals they set (weights go back to 0 after every frame).
+// this object, fixes the frame's pose and runs the IK pass: OnAnimatorIK(0)
+// on every active component of the object, then the hand and foot goals they
+// set (weights go back to 0 after every frame).
+//
+// The pose is worked out from what the frame's pose pass saw (state, times,
+// fade, parameters) but only when something first reads or writes a bone (the
+// IK pass, a hand carrying the ball, the renderer's skinning), so figures that
+// nobody looks at in a headless match cost no pose. What a reader sees is the
+// same as if the pose had been set on the bones in the pose pass.
 //
 // A cross-fade starts the new state at once: from the call on it is the
 // current state (and its normalised time counts from its start), while the
@@ -40,7 +46,7 @@ struct AnimatorStateInfo {
   float speed = 1;  // the state's own speed
 };
 
-class Animator : public Component {
+class Animator : public Component, private DeferredLocals {
  public:
   static constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
 
@@ -93,6 +99,8 @@ class Animator : public Component {
   void SetLookAtWeight(float weight) { lookWeight_ = Clamp01(weight); }
 
   void Awake() override;
+  // A pose still waiting goes onto the bones, which then keep it.
+  void OnDestroy() override;
 
  private:
   friend class AnimationSystem;
@@ -107,16 +115,34 @@ class Animator : public Component {
     float rotationWeight = 0;
   };
 
+  // What the pose pass saw: the pose worked out later from these is the one
+  // the pass would have set.
+  struct PoseInputs {
+    Playback current;
+    Playback from;
+    bool fading = false;
+    bool fromFrozen = false;
+    float fadeElapsed = 0;
+    float fadeDuration = 0;
+    AnimatorParameters params;
+  };
+
   // The AnimationSystem's three passes.
   void Advance(float dt);
   void ApplyPose();
   void RunIK();
+  // Works out the pose the last pose pass fixed and sets it on the bones.
+  void Bring() override;
+  // Brings a waiting pose now, before something it was fixed from changes.
+  void SettlePose() {
+    if (pending) Bring();
+  }
 
   void StartState(int index, float fade, float normalizedTime);
   int Resolve(const std::string& state, int layer, const char* call);
   bool FireEvents(int state, float from, float to, bool includeFrom);
   void TryTransitions();
-  void Evaluate(const Playback& p, RigPose& out) const;
+  void Evaluate(const Playback& p, const AnimatorParameters& params, RigPose& out) const;
   void SolveLimb(Bone upper, Bone lower, Bone end, const IKGoal& goal, const Vec3& bendHint);
   AnimatorParameter* Param(const std::string& name, AnimatorParameterType type, const char* call);
   void WarnOnce(const std::string& key, const std::string& line);
@@ -131,8 +157,9 @@ class Animator : public Component {
   float fadeDuration_ = 0;
   bool fresh_ = false;    // events at the start time are still due
   unsigned entries_ = 0;  // bumped on every state start, so callbacks that switch state are noticed
-  RigPose lastPose_;
+  RigPose lastPose_;  // the pose last set on the bones
   RigPose frozenPose_;
+  PoseInputs posed_;
   std::array<IKGoal, 4> ik_{};
   Vec3 lookAt_{0, 0, 0};
   float lookWeight_ = 0;

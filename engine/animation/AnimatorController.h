@@ -46,6 +46,11 @@ class AnimatorParameters {
   AnimatorParameter& Add(const std::string& name, AnimatorParameterType type);
   float Float(const std::string& name, float fallback = 0) const;
   const std::vector<AnimatorParameter>& all() const { return list_; }
+  // Becomes a copy of `from`. A table of the same length is taken to hold the
+  // same parameters in the same order and only takes the values, so a copy
+  // made every frame allocates nothing; Clear() first after a layout change.
+  void CopyValues(const AnimatorParameters& from);
+  void Clear() { list_.clear(); }
 
  private:
   std::vector<AnimatorParameter> list_;

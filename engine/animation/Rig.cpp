@@ -34,6 +34,19 @@ void Rig::ResetToRest() {
   }
 }
 
+bool Rig::Defer(DeferredLocals* source) {
+  if (source && (!awake_ || !built())) return false;
+  if (!built()) return true;
+  for (Transform* t : bones_) t->SetDeferred(source);
+  return true;
+}
+
+void Rig::OnDestroy() {
+  if (!built()) return;
+  bones_[0]->Settle();
+  Defer(nullptr);
+}
+
 void Rig::ApplyPose(const RigPose& pose) {
   if (!built()) Build();
   if (!built()) return;

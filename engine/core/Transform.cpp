@@ -7,6 +7,7 @@
 namespace eng {
 
 Vec3 Transform::position() const {
+  Settle();
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
@@ -15,6 +16,7 @@ void Transform::SetPosition(const Vec3& p) {
 }
 
 Quat Transform::rotation() const {
+  Settle();
   return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
@@ -27,17 +29,20 @@ Vec3 Transform::lossyScale() const {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
+  Settle();
   Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
            glm::scale(Mat4(1), localScale_);
   return parent_ ? parent_->localToWorldMatrix() * m : m;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& p) const {
+  Settle();
   Vec3 local = localRotation_ * (p * localScale_) + localPosition_;
   return parent_ ? parent_->TransformPoint(local) : local;
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
+  Settle();
   Vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
   Vec3 v = glm::inverse(localRotation_) * (inParent - localPosition_);
   auto div = [](float a, float b) { return std::abs(b) > kEpsilon ? a / b : 0.0f; };
@@ -45,6 +50,7 @@ Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
 }
 
 Vec3 Transform::TransformVector(const Vec3& v) const {
+  Settle();
   Vec3 local = localRotation_ * (v * localScale_);
   return parent_ ? parent_->TransformVector(local) : local;
 }
@@ -54,6 +60,7 @@ void Transform::Translate(const Vec3& d, Space space) {
 }
 
 void Transform::Rotate(const Vec3& euler, Space space) {
+  Settle();
   Quat q = Euler(euler);
   if (space == Space::Self)
     SetLocalRotation(localRotation_ * q);
@@ -62,6 +69,7 @@ void Transform::Rotate(const Vec3& euler, Space space) {
 }
 
 void Transform::Rotate(const Vec3& axis, float degrees, Space space) {
+  Settle();
   Quat q = AngleAxis(degrees, axis);
   if (space == Space::Self)
     SetLocalRotation(localRotation_ * q);

@@ -12,6 +12,20 @@ class GameObject;
 
 enum class Space { World, Self };
 
+// Something that writes a transform's local position and rotation only when
+// they are needed: an animated figure's bones get the frame's pose the first
+// time anything reads or writes them, so a figure nobody looks at costs no
+// pose. While `pending` is set, every read or write of a transform bound to it
+// first calls Bring(), which must clear `pending` before writing.
+class DeferredLocals {
+ public:
+  bool pending = false;
+  virtual void Bring() = 0;
+
+ protected:
+  ~DeferredLocals() = default;
+};
+
 class Transform {
  public:
   explicit Transform(GameObject* owner) : gameObject(owner) {}
@@ -21,13 +35,13 @@ class Transform {
   GameObject* const gameObject;
 
   // Local values (relative to the parent).
-  const Vec3& localPosition() const { return localPosition_; }
-  const Quat& localRotation() const { return localRotation_; }
+  const Vec3& localPosition() const { Settle(); return localPosition_; }
+  const Quat& localRotation() const { Settle(); return localRotation_; }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; ++version_; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); ++version_; }
+  void SetLocalPosition(const Vec3& p) { Settle(); localPosition_ = p; ++version_; }
+  void SetLocalRotation(const Quat& q) { Settle(); localRotation_ = glm::normalize(q); ++version_; }
   void SetLocalScale(const Vec3& s) { localScale_ = s; ++version_; }
-  Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
+  Vec3 localEulerAngles() const { Settle(); return EulerAngles(localRotation_); }
   void SetLocalEulerAngles(const Vec3& e) { SetLocalRotation(Euler(e)); }
 
   // World values.
@@ -74,7 +88,17 @@ class Transform {
   void SetAsLastSibling();
 
   // Bumped on every change to this transform's own values (not its parent's).
-  unsigned version() const { return version_; }
+  unsigned version() const { Settle(); return version_; }
+
+  // Binds this transform's local position and rotation to a deferred writer
+  // (nullptr unbinds); see DeferredLocals.
+  void SetDeferred(DeferredLocals* d) { deferred_ = d; }
+  DeferredLocals* deferred() const { return deferred_; }
+  // Brings deferred local values up to date; a no-op for an ordinary transform.
+  void Settle() const {
+    if (deferred_ && deferred_->pending) [[unlikely]]
+      deferred_->Bring();
+  }
 
  private:
   friend class GameObject;
@@ -85,6 +109,7 @@ class Transform {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   unsigned version_ = 0;
+  DeferredLocals* deferred_ = nullptr;
 };
 
 }  // namespace eng

@@ -315,4 +315,80 @@ TEST_F(AnimatorTest, FigureWithoutARigGetsOne) {
   EXPECT_NE(bare->GetComponent<Rig>(), nullptr);
 }
 
+
+// Two figures get the same calls; one has its bones read after every frame, as
+// a figure on screen would, the other only at the end. Whatever game code did
+// in between, the one read late must show exactly what the one read every
+// frame shows: the pose of the last pose pass, with later writes on top.
+TEST(AnimatorLazyPose, ABoneReadLateShowsThePoseTheFrameSet) {
+  RegisterTestPoses();
+  auto ctrl = std::make_shared<AnimatorController>("outfield");
+  ctrl->AddState("Move", 0.7f, true).Blend("forward", {{0, "idle"}, {1, "run"}});
+  ctrl->AddState("pass", 0.5f, false).Pose("pass").Next("Move", 0.1f);
+  ctrl->AddState("fall", 1.0f, false).Pose("fall");
+  ctrl->AddFloat("forward", 0.5f);
+  auto keeper = std::make_shared<AnimatorController>("keeper");
+  keeper->AddState("gk_idle", 1.0f, true).Pose("keeper_idle");
+
+  // Each case acts on both figures after the pose pass of some of the 12 frames.
+  using Action = std::function<void(Animator&, int frame)>;
+  struct Case {
+    const char* what;
+    Action after;
+  };
+  const Quat bent = Euler(0, 0, 40);
+  const Case cases[] = {
+      {"nothing but frames", [](Animator&, int) {}},
+      {"the blend parameter changes after the last pass",
+       [](Animator& a, int f) { if (f == 12) a.SetFloat("forward", 1); }},
+      {"the blend parameter changes mid-way", [](Animator& a, int f) { if (f == 5) a.SetFloat("forward", 0.9f); }},
+      {"another state plays after the last pass", [](Animator& a, int f) { if (f == 12) a.Play("fall"); }},
+      {"a fade is interrupted by another two frames on", [](Animator& a, int f) {
+         if (f == 6) a.CrossFade("pass", 0.3f);
+         if (f == 8) a.CrossFade("fall", 0.3f);
+       }},
+      {"a fade is interrupted as it begins", [](Animator& a, int f) {
+         if (f == 6) a.CrossFade("pass", 0.3f), a.CrossFade("fall", 0.3f);
+       }},
+      {"the controller is swapped after the last pass",
+       [&](Animator& a, int f) { if (f == 12) a.SetController(keeper); }},
+      {"game code turns a bone after the last pass", [&](Animator& a, int f) {
+         if (f == 12) a.GetBoneTransform(Bone::LeftLowerArm)->SetLocalRotation(bent);
+       }},
+      {"the right hand reaches for a goal", [](Animator& a, int f) {
+         if (f == 1) a.gameObject->AddComponent<Reach>()->goal = a.transform->TransformPoint({0.25f, 1.3f, 0.4f});
+       }},
+      {"the animator is destroyed mid-way", [](Animator& a, int f) { if (f == 7) GameObject::Destroy(&a); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine engine;
+    GameObject* figures[2];
+    Animator* anims[2];
+    for (int i = 0; i < 2; ++i) {  // in one spot, so world positions compare exactly
+      figures[i] = GameObject::Create(i == 0 ? "Watched" : "Unwatched");
+      figures[i]->transform.SetPosition({1, 0, 2});
+      anims[i] = figures[i]->AddComponent<Animator>(ctrl);
+    }
+    Transform* hands[2] = {anims[0]->GetBoneTransform(Bone::RightHand), anims[1]->GetBoneTransform(Bone::RightHand)};
+    for (int f = 1; f <= 12; ++f) {
+      engine.Frame(kFrame);
+      hands[0]->position();  // reads the watched figure's bones now
+      if (figures[0]->GetComponent<Animator>()) c.after(*anims[0], f), c.after(*anims[1], f);
+    }
+    Rig* rigs[2] = {figures[0]->GetComponent<Rig>(), figures[1]->GetComponent<Rig>()};
+    EXPECT_EQ(hands[1]->position(), hands[0]->position());
+    bool moved = false;
+    for (int b = 0; b < kBoneCount; ++b) {
+      SCOPED_TRACE(BoneName(Bone(b)));
+      Transform* watched = rigs[0]->bone(Bone(b));
+      Transform* unwatched = rigs[1]->bone(Bone(b));
+      EXPECT_EQ(unwatched->localRotation(), watched->localRotation());
+      EXPECT_EQ(unwatched->localPosition(), watched->localPosition());
+      moved = moved || watched->localRotation() != Identity();
+    }
+    EXPECT_TRUE(moved) << "the figures show a pose, not the rest pose";
+  }
+}
+
 }  // namespace
