@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/assets/MeshBuilder.h"
+#include "game/assets/Textures.h"
 
 namespace game {
 
@@ -116,6 +117,18 @@ eng::MeshData MakePlane(float width, float depth, Vec2 uvRepeat, int cells) {
       uint32_t a = v[size_t(j * (cells + 1) + i)];
       mb.Quad(0, a, a + 1, a + uint32_t(cells) + 2, a + uint32_t(cells) + 1);
     }
+  return mb.Take();
+}
+
+eng::MeshData MakePitchLines(float cell, float margin) {
+  MeshBuilder mb("pitch_lines");
+  const Vec3 up(0, 1, 0);
+  auto corner = [&](float x, float y) {
+    return mb.Vertex(Vec3(x - kPitchLength * 0.5f, 0, y - kPitchWidth * 0.5f), up,
+                     Vec2(x / kPitchLength, y / kPitchWidth));
+  };
+  for (const eng::Vec4& a : PitchPaintAreas(cell, margin))
+    mb.Quad(0, corner(a.x, a.y), corner(a.z, a.y), corner(a.z, a.w), corner(a.x, a.w));
   return mb.Take();
 }
 

@@ -20,6 +20,11 @@ eng::MeshData MakeCylinder(float radius, float height, int segments = 16);
 // A grid in x/z facing +y, centred; uv from 0 to uvRepeat across each side.
 eng::MeshData MakePlane(float width, float depth, float uvRepeat = 1);
 eng::MeshData MakePlane(float width, float depth, eng::Vec2 uvRepeat, int cells);
+// The pitch's painted lines: flat rectangles in x/z facing +y, centred on the
+// pitch with its length along x, covering only the grass near paint (squares
+// of `cell` metres with paint within `margin`). Their uvs are those of a plane
+// of the whole pitch, so the "Textures/pitch_lines" picture lands metre for metre.
+eng::MeshData MakePitchLines(float cell = 0.5f, float margin = 0.75f);
 
 // The point on the unit sphere that a sphere or ball uv maps to (the ball
 // textures are painted through this, so they wrap the ball exactly).

@@ -1,6 +1,8 @@
 // The pitch pictures: tiling grass with mowing patterns, and the white lines
 // of a 105 x 68 m pitch as an alpha picture laid over the grass plane.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/assets/Canvas.h"
@@ -44,33 +46,35 @@ eng::Image MakeGrassImage(int look) {
   return cv.Take();
 }
 
-eng::Image MakePitchLinesImage() {
-  const int w = 2048, h = 1326;
-  const float s = float(w) / kPitchLength;  // pixels per metre (the same across: 1326 / 68)
-  const float sy = float(h) / kPitchWidth;
-  Canvas cv(w, h, Color(1, 1, 1, 0));
-  const Color white(1, 1, 1, 1);
-  const float lw = 0.12f, L = kPitchLength, W = kPitchWidth, cy = W * 0.5f;
+namespace {
+
+constexpr float kLineWidth = 0.12f;
+
+// One painted marking in pitch metres (x along the length from one goal line,
+// y across from one touchline): a filled rectangle, a filled spot, or a ring
+// whose outer edge is at radius r, kept only where clipMinX <= x <= clipMaxX.
+struct Marking {
+  enum Kind { kRect, kSpot, kRing } kind;
+  float x0, y0, x1, y1;  // a rectangle's corners
+  float cx, cy, r;       // a spot's or ring's centre and radius
+  float clipMinX = -INFINITY, clipMaxX = INFINITY;
+};
+
+// Every line of the pitch, in the order they are painted.
+std::vector<Marking> Markings() {
+  const float lw = kLineWidth, L = kPitchLength, W = kPitchWidth, cy = W * 0.5f;
+  std::vector<Marking> out;
   // Rectangles in metres; every line lies inside the area it marks.
-  auto rect = [&](float x0, float y0, float x1, float y1) { cv.Rect(x0 * s, y0 * sy, x1 * s, y1 * sy, white); };
-  // An arc of a circle (the line's outer edge at radius r) kept where keep(p) < 0 (p in metres).
-  auto arc = [&](float cx, float cyy, float r, auto keep) {
-    float rm = r - lw * 0.5f;
-    cv.Shape((cx - r) * s, (cyy - r) * sy, (cx + r) * s, (cyy + r) * sy, white, [&](Vec2 p) {
-      Vec2 m(p.x / s, p.y / sy);
-      float ring = std::abs(glm::length(m - Vec2(cx, cyy)) - rm) - lw * 0.5f;
-      return std::max(ring, keep(m)) * s;
-    });
-  };
-  auto all = [](Vec2) { return -1.0f; };
-  auto spot = [&](float x, float y, float r) { cv.Circle(x * s, y * sy, r * s, white); };
+  auto rect = [&](float x0, float y0, float x1, float y1) { out.push_back({Marking::kRect, x0, y0, x1, y1, 0, 0, 0}); };
+  auto ring = [&](float x, float y, float r) { out.push_back({Marking::kRing, 0, 0, 0, 0, x, y, r}); };
+  auto spot = [&](float x, float y, float r) { out.push_back({Marking::kSpot, 0, 0, 0, 0, x, y, r}); };
 
   rect(0, 0, L, lw);                 // touchlines
   rect(0, W - lw, L, W);
   rect(0, 0, lw, W);                 // goal lines
   rect(L - lw, 0, L, W);
   rect(L * 0.5f - lw * 0.5f, 0, L * 0.5f + lw * 0.5f, W);  // halfway line
-  arc(L * 0.5f, cy, 9.15f, all);    // centre circle
+  ring(L * 0.5f, cy, 9.15f);         // centre circle
   spot(L * 0.5f, cy, 0.15f);
   for (int end = 0; end < 2; ++end) {
     // Work in distances from this end's goal line, mirrored for the far end.
@@ -86,14 +90,100 @@ eng::Image MakePitchLinesImage() {
     box(5.5f, 9.16f);    // goal area
     spot(X(11), cy, 0.15f);
     // Penalty arc: the part of the 9.15 m circle round the spot outside the area.
-    float edge = 16.5f;
-    arc(X(11), cy, 9.15f, [&](Vec2 m) { return end == 0 ? edge - m.x : m.x - (L - edge); });
+    const float edge = 16.5f;
+    ring(X(11), cy, 9.15f);
+    (end == 0 ? out.back().clipMinX : out.back().clipMaxX) = end == 0 ? edge : L - edge;
   }
   // Corner arcs, 1 m, inside the pitch.
   for (float x : {0.0f, L})
-    for (float y : {0.0f, W})
-      arc(x, y, 1.0f, all);
+    for (float y : {0.0f, W}) ring(x, y, 1.0f);
+  return out;
+}
+
+// Whether any paint lies within `margin` of the rectangle [x0, x1] x [y0, y1].
+bool PaintNear(const Marking& m, float x0, float y0, float x1, float y1, float margin) {
+  x0 -= margin, y0 -= margin, x1 += margin, y1 += margin;
+  switch (m.kind) {
+    case Marking::kRect:
+      return x0 < m.x1 && x1 > m.x0 && y0 < m.y1 && y1 > m.y0;
+    case Marking::kSpot:
+      return x0 < m.cx + m.r && x1 > m.cx - m.r && y0 < m.cy + m.r && y1 > m.cy - m.r;
+    case Marking::kRing: {
+      if (x1 < m.clipMinX || x0 > m.clipMaxX) return false;
+      float nx = std::clamp(m.cx, x0, x1) - m.cx, ny = std::clamp(m.cy, y0, y1) - m.cy;
+      float fx = std::max(std::abs(x0 - m.cx), std::abs(x1 - m.cx)), fy = std::max(std::abs(y0 - m.cy), std::abs(y1 - m.cy));
+      return std::hypot(nx, ny) <= m.r && std::hypot(fx, fy) >= m.r - kLineWidth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+eng::Image MakePitchLinesImage() {
+  const int w = 2048, h = 1326;
+  const float s = float(w) / kPitchLength;  // pixels per metre (the same across: 1326 / 68)
+  const float sy = float(h) / kPitchWidth;
+  Canvas cv(w, h, Color(1, 1, 1, 0));
+  const Color white(1, 1, 1, 1);
+  const float lw = kLineWidth;
+  for (const Marking& m : Markings()) {
+    switch (m.kind) {
+      case Marking::kRect:
+        cv.Rect(m.x0 * s, m.y0 * sy, m.x1 * s, m.y1 * sy, white);
+        break;
+      case Marking::kSpot:
+        cv.Circle(m.cx * s, m.cy * sy, m.r * s, white);
+        break;
+      case Marking::kRing: {
+        // The ring's distance field in metres, cut to its clip range, in pixels.
+        const float rm = m.r - lw * 0.5f;
+        cv.Shape((m.cx - m.r) * s, (m.cy - m.r) * sy, (m.cx + m.r) * s, (m.cy + m.r) * sy, white, [&](Vec2 p) {
+          Vec2 q(p.x / s, p.y / sy);
+          float ring = std::abs(glm::length(q - Vec2(m.cx, m.cy)) - rm) - lw * 0.5f;
+          float clip = std::max(m.clipMinX - q.x, q.x - m.clipMaxX);
+          return std::max(ring, clip) * s;
+        });
+        break;
+      }
+    }
+  }
   return cv.Take();
+}
+
+std::vector<eng::Vec4> PitchPaintAreas(float cell, float margin) {
+  cell = std::max(cell, 0.05f);
+  const int nx = int(std::ceil(kPitchLength / cell)), ny = int(std::ceil(kPitchWidth / cell));
+  const std::vector<Marking> marks = Markings();
+  std::vector<char> paint(size_t(nx) * size_t(ny), 0);
+  auto x0 = [&](int i) { return std::min(float(i) * cell, kPitchLength); };
+  auto y0 = [&](int j) { return std::min(float(j) * cell, kPitchWidth); };
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i)
+      for (const Marking& m : marks)
+        if (PaintNear(m, x0(i), y0(j), x0(i + 1), y0(j + 1), margin)) {
+          paint[size_t(j) * size_t(nx) + size_t(i)] = 1;
+          break;
+        }
+  // Greedy rectangles: widest run along x first, then as many rows as share it.
+  std::vector<eng::Vec4> out;
+  auto at = [&](int i, int j) -> char& { return paint[size_t(j) * size_t(nx) + size_t(i)]; };
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      if (!at(i, j)) continue;
+      int i1 = i;
+      while (i1 < nx && at(i1, j)) ++i1;
+      int j1 = j + 1;
+      for (; j1 < ny; ++j1) {
+        bool full = true;
+        for (int k = i; k < i1 && full; ++k) full = at(k, j1);
+        if (!full) break;
+      }
+      for (int jj = j; jj < j1; ++jj)
+        for (int k = i; k < i1; ++k) at(k, jj) = 0;
+      out.push_back({x0(i), y0(j), x0(i1), y0(j1)});
+    }
+  return out;
 }
 
 }  // namespace game

@@ -85,6 +85,11 @@ inline constexpr int kAdBoardCount = 4;
 // The painters behind the paths, for screens that want a picture directly.
 eng::Image MakeGrassImage(int look);
 eng::Image MakePitchLinesImage();
+// The parts of the pitch lines picture that hold paint: rectangles (x0, y0, x1,
+// y1) in pitch metres (x along the length, y across, as the picture's u and v),
+// made of `cell`-sized squares that have paint within `margin` of them. The
+// lines are drawn only there, so the rest of the grass is not covered twice.
+std::vector<eng::Vec4> PitchPaintAreas(float cell, float margin);
 eng::Image MakeBallImage(int look);
 // The ball of look `look` as the shop shows it: a round, lit ball on a clear ground.
 eng::Image MakeBallPicture(int look);

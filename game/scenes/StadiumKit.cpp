@@ -50,8 +50,8 @@ void Pitch() {
   looks->ground_m = pitch->GetComponent<eng::MeshRenderer>()->materials[0];
   auto lines = kit::Unlit(Color::White(), "Textures/pitch_lines", true);
   // The lines picture is the pitch at one pixel scale: its width along the
-  // length, laid along z goal to goal, metre for metre.
-  GameObject* lineQuad = Drawn("PitchLines", MakePlane(kHalfLength * 2, kHalfWidth * 2), {lines});
+  // length, laid along z goal to goal, metre for metre; drawn only near paint.
+  GameObject* lineQuad = Drawn("PitchLines", MakePitchLines(), {lines});
   lineQuad->transform.SetPosition({0, kGround + 0.003f, 0});
   lineQuad->transform.SetEulerAngles({0, 90, 0});
   // The ground the ball bounces on.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -138,6 +140,38 @@ TEST(ArtTextures, PitchLinesMarkTheRightPlaces) {
   EXPECT_LT(alpha(11 + 9.1f, cy + 8.9f), 0.1f);    // the arc does not continue inside the area
   EXPECT_LT(alpha(30, 20), 0.01f);                 // open grass
   EXPECT_LT(alpha(14, cy), 0.01f);
+}
+
+// The lines are drawn only over the areas that hold paint: every painted pixel
+// must lie inside them with room to spare for the blur of distant views, and
+// they must leave most of the grass uncovered.
+TEST(ArtTextures, PitchPaintAreasHoldEveryPaintedPixel) {
+  const float margin = 0.75f;
+  eng::Image img = MakePitchLinesImage();
+  const float ppm = float(img.width) / kPitchLength, ppmY = float(img.height) / kPitchWidth;
+  std::vector<char> covered(size_t(img.width) * size_t(img.height), 0);
+  double area = 0;
+  for (const eng::Vec4& a : PitchPaintAreas(0.5f, margin)) {
+    area += double(a.z - a.x) * double(a.w - a.y);
+    for (int y = int(std::floor(a.y * ppmY)); y < int(std::ceil(a.w * ppmY)) && y < img.height; ++y)
+      for (int x = int(std::floor(a.x * ppm)); x < int(std::ceil(a.z * ppm)) && x < img.width; ++x)
+        covered[size_t(y) * size_t(img.width) + size_t(x)] = 1;
+  }
+  auto cover = [&](int x, int y) {
+    return covered[size_t(std::clamp(y, 0, img.height - 1)) * size_t(img.width) + size_t(std::clamp(x, 0, img.width - 1))];
+  };
+  // Half the margin each way: the squares are 0.5 m, so paint sits at least that far inside.
+  const int rx = int(margin * 0.5f * ppm), ry = int(margin * 0.5f * ppmY);
+  int painted = 0, bare = 0;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      if (img.Get(x, y).a <= 0.0f) continue;
+      ++painted;
+      if (!cover(x, y) || !cover(x - rx, y) || !cover(x + rx, y) || !cover(x, y - ry) || !cover(x, y + ry)) ++bare;
+    }
+  EXPECT_GT(painted, 10000);
+  EXPECT_EQ(bare, 0) << "painted pixels outside the drawn areas or too near their edge";
+  EXPECT_LT(area, 0.35 * kPitchLength * kPitchWidth);
 }
 
 TEST(ArtTextures, ShirtNumberGoesOnTheBackPanel) {
