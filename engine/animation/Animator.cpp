@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Engine.h"
@@ -39,7 +40,7 @@ void Animator::Awake() {
 }
 
 Rig* Animator::rig() {
-  if (rig_) return rig_.get();
+  if (Rig* r = rig_.get()) return r;
   if (!gameObject) return nullptr;
   Rig* r = gameObject->GetComponent<Rig>();
   if (!r) r = gameObject->AddComponent<Rig>();
@@ -81,7 +82,7 @@ bool Animator::HasState(int layer, const std::string& state) const {
 }
 
 int Animator::Resolve(const std::string& state, int layer, const char* call) {
-  const std::string who = gameObject ? gameObject->name : "?";
+  const std::string_view who = gameObject ? std::string_view(gameObject->name) : std::string_view("?");
   if (layer != -1 && layer != 0) {
     WarnOnce("layer", fmt::format("animator on '{}': {}('{}') on layer {}, which does not exist", who, call,
                                   state, layer));
@@ -100,6 +101,10 @@ int Animator::Resolve(const std::string& state, int layer, const char* call) {
 }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+  // Asking again for the state that plays is the common case: state names are unique.
+  if (std::isnan(normalizedTime) && (layer == -1 || layer == 0) && controller_ && current_.state >= 0 &&
+      current_.state < int(controller_->states().size()) && controller_->state(current_.state).name == state)
+    return;
   int index = Resolve(state, layer, "Play");
   if (index < 0) return;
   if (index == current_.state && std::isnan(normalizedTime)) return;
@@ -159,7 +164,7 @@ bool Animator::IsInTransition(int layer) const { return fading_; }
 
 AnimatorParameter* Animator::Param(const std::string& name, AnimatorParameterType type, const char* call) {
   AnimatorParameter* p = params_.Find(name);
-  const std::string who = gameObject ? gameObject->name : "?";
+  const std::string_view who = gameObject ? std::string_view(gameObject->name) : std::string_view("?");
   if (!p) {
     WarnOnce("param " + name, fmt::format("animator on '{}': {}('{}'): the controller has no such parameter",
                                           who, call, name));
@@ -268,9 +273,9 @@ void Animator::Advance(float dt) {
 }
 
 bool Animator::FireEvents(int stateIndex, float from, float to, bool includeFrom) {
+  if (to < from || controller_->state(stateIndex).events.empty()) return true;
   auto keep = controller_;  // a callback may swap the controller
   const unsigned entry = entries_;
-  if (to < from) return true;
   for (size_t e = 0; e < keep->state(stateIndex).events.size(); ++e) {
     const AnimatorState& s = keep->state(stateIndex);
     float at = s.events[e].normalizedTime;
@@ -434,6 +439,7 @@ void Animator::RunIK() {
   auto& comps = gameObject->components();
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
+    if (c->animatorIKIdle()) continue;
     if (c->isActiveAndEnabled()) c->OnAnimatorIK(0);
     if (destroyed()) return;
   }

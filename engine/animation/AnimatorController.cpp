@@ -49,21 +49,6 @@ float AnimatorParameters::Float(const std::string& name, float fallback) const {
   return p ? p->AsFloat() : fallback;
 }
 
-void AnimatorParameters::CopyValues(const AnimatorParameters& from) {
-  if (list_.size() != from.list_.size()) {
-    list_ = from.list_;
-    return;
-  }
-  for (size_t i = 0; i < list_.size(); ++i) {
-    AnimatorParameter& p = list_[i];
-    const AnimatorParameter& q = from.list_[i];
-    p.type = q.type;
-    p.f = q.f;
-    p.i = q.i;
-    p.b = q.b;
-  }
-}
-
 // ---------------------------------------------------------------------------
 // Builders
 // ---------------------------------------------------------------------------

@@ -49,7 +49,20 @@ class AnimatorParameters {
   // Becomes a copy of `from`. A table of the same length is taken to hold the
   // same parameters in the same order and only takes the values, so a copy
   // made every frame allocates nothing; Clear() first after a layout change.
-  void CopyValues(const AnimatorParameters& from);
+  void CopyValues(const AnimatorParameters& from) {
+    if (list_.size() != from.list_.size()) {
+      list_ = from.list_;
+      return;
+    }
+    for (size_t i = 0; i < list_.size(); ++i) {
+      AnimatorParameter& p = list_[i];
+      const AnimatorParameter& q = from.list_[i];
+      p.type = q.type;
+      p.f = q.f;
+      p.i = q.i;
+      p.b = q.b;
+    }
+  }
   void Clear() { list_.clear(); }
 
  private:

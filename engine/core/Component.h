@@ -64,7 +64,8 @@ class Component {
   virtual void OnCollisionEnter(const Collision& c) {}
   virtual void OnCollisionStay(const Collision& c) {}
   virtual void OnCollisionExit(const Collision& c) {}
-  virtual void OnAnimatorIK(int layer) {}
+  // Marks the component as having no IK step, so the animation pass skips it.
+  virtual void OnAnimatorIK(int layer) { idlePhases_ |= kIdleAnimatorIK; }
   virtual void OnApplicationPause(bool paused) {}
 
   // Timed calls in game time. Calls by name use the methods bound with BindMethod.
@@ -85,6 +86,8 @@ class Component {
   // Automation state: a controller that returns a class name here appears in
   // the state JSON under that name, with the fields WriteState fills in.
   virtual const char* StateName() const { return nullptr; }
+  // True once OnAnimatorIK was found to do nothing here.
+  bool animatorIKIdle() const { return (idlePhases_ & kIdleAnimatorIK) != 0; }
   virtual void WriteState(nlohmann::json& out) const {}
   // Inside WriteState: false for a field nobody asked for, while a script
   // waits on one other field of this entry each frame. A writer checks it
@@ -104,7 +107,7 @@ class Component {
   bool enableState_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool started_ = false;
   bool destroyed_ = false;
-  static constexpr unsigned char kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+  static constexpr unsigned char kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4, kIdleAnimatorIK = 8;
   unsigned char idlePhases_ = 0;  // the phases this component leaves empty
   long long order_ = 0;  // creation order
 };

@@ -18,13 +18,14 @@ class Ref {
   Ref(T* p) { *this = p; }
   Ref& operator=(T* p) {
     ptr_ = p;
-    token_ = p ? p->Life() : std::weak_ptr<LifeToken>();
+    std::shared_ptr<LifeToken> life = p ? p->Life() : nullptr;
+    token_ = life;
+    life_ = life.get();
     return *this;
   }
-  T* get() const {
-    auto t = token_.lock();
-    return t && t->alive ? ptr_ : nullptr;
-  }
+  // The token is alive as long as it is not expired, so its flag can be read
+  // without taking a share of it.
+  T* get() const { return !token_.expired() && life_->alive ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -34,6 +35,7 @@ class Ref {
  private:
   T* ptr_ = nullptr;
   std::weak_ptr<LifeToken> token_;
+  const LifeToken* life_ = nullptr;
 };
 
 }  // namespace eng
