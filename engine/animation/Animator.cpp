@@ -302,6 +302,7 @@ bool Animator::FireEvents(int stateIndex, float from, float to, bool includeFrom
 }
 
 void Animator::TryTransitions() {
+  if (controller_->transitions().empty()) return;
   const std::string& currentName = controller_->state(current_.state).name;
   for (const AnimatorTransition& tr : controller_->transitions()) {
     if (!tr.from.empty() && tr.from != currentName) continue;
@@ -427,12 +428,14 @@ void Animator::SetIKPosition(AvatarIKGoal goal, const Vec3& position) {
 }
 void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
   ik_[size_t(goal)].positionWeight = std::isfinite(weight) ? Clamp01(weight) : 0.0f;
+  ikSet_ = true;
 }
 void Animator::SetIKRotation(AvatarIKGoal goal, const Quat& rotation) {
   ik_[size_t(goal)].rotation = glm::normalize(rotation);
 }
 void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
   ik_[size_t(goal)].rotationWeight = std::isfinite(weight) ? Clamp01(weight) : 0.0f;
+  ikSet_ = true;
 }
 
 void Animator::RunIK() {
@@ -443,6 +446,11 @@ void Animator::RunIK() {
     if (c->isActiveAndEnabled()) c->OnAnimatorIK(0);
     if (destroyed()) return;
   }
+  if (!ikSet_) {  // every weight is 0: nothing to solve or put back
+    rig();
+    return;
+  }
+  ikSet_ = false;
   if (Rig* r = rig(); r && r->built()) {
     for (size_t g = 0; g < ik_.size(); ++g)
       if (ik_[g].positionWeight > 0 || ik_[g].rotationWeight > 0)

@@ -96,7 +96,10 @@ class Animator : public Component, private DeferredLocals {
   float GetIKPositionWeight(AvatarIKGoal goal) const { return ik_[size_t(goal)].positionWeight; }
   // Turns the head toward a world point (up to 70 degrees), blended by weight.
   void SetLookAtPosition(const Vec3& position) { lookAt_ = position; }
-  void SetLookAtWeight(float weight) { lookWeight_ = Clamp01(weight); }
+  void SetLookAtWeight(float weight) {
+    lookWeight_ = Clamp01(weight);
+    ikSet_ = true;
+  }
 
   void Awake() override;
   // A pose still waiting goes onto the bones, which then keep it.
@@ -163,6 +166,7 @@ class Animator : public Component, private DeferredLocals {
   std::array<IKGoal, 4> ik_{};
   Vec3 lookAt_{0, 0, 0};
   float lookWeight_ = 0;
+  bool ikSet_ = false;  // a weight was set since the last IK pass
   Ref<Rig> rig_;
   std::set<std::string> warned_;
 };
