@@ -130,64 +130,108 @@ float SegmentSegmentDistanceSq(const Vec3& p0, const Vec3& p1, const Vec3& q0, c
   return glm::dot(diff, diff);
 }
 
-// The squared distance from a point on the segment to the box is a convex
-// function of the segment parameter, so a golden-section search finds its minimum.
-// An end inside the box (the usual case: a player standing in a zone) answers
-// at once; an unrotated box needs no change of axes (multiplying by the
-// identity gives the same numbers).
-float SegmentBoxDistanceSq(const Vec3& p0, const Vec3& p1, const WorldShape& box) {
+namespace {
+
+// A segment in a box's own frame (its centre at the origin, its sides along the axes).
+struct LocalSegment {
   Vec3 a, b;
-  if (box.aligned) {
-    a = p0 - box.center;
-    b = p1 - box.center;
-  } else {
-    glm::mat3 toLocal = glm::transpose(box.axes);
-    a = toLocal * (p0 - box.center);
-    b = toLocal * (p1 - box.center);
-  }
-  auto f = [&](float t) { return PointBoxDistanceSqLocal(a + (b - a) * t, box.half); };
-  float fa = f(0);
-  if (fa == 0) return 0;
-  // A sphere's core is a point: the distance is the same all along it.
-  if (a == b) return fa;
-  float fb = f(1);
-  if (fb == 0) return 0;
-  // Crossing the box's slabs: a quick exact answer when the segment goes through it.
+  Vec3 half;
+  float At(float t) const { return PointBoxDistanceSqLocal(a + (b - a) * t, half); }
+};
+
+// An unrotated box needs no change of axes (multiplying by the identity gives the same numbers).
+LocalSegment ToLocal(const Vec3& p0, const Vec3& p1, const WorldShape& box) {
+  if (box.aligned) return {p0 - box.center, p1 - box.center, box.half};
+  glm::mat3 toLocal = glm::transpose(box.axes);
+  return {toLocal * (p0 - box.center), toLocal * (p1 - box.center), box.half};
+}
+
+// Whether the segment goes through the box: crossing its slabs, a quick exact answer.
+bool Through(const LocalSegment& s) {
   float tEnter = 0, tExit = 1;
-  Vec3 d = b - a;
-  bool through = true;
-  for (int i = 0; i < 3 && through; ++i) {
+  Vec3 d = s.b - s.a;
+  for (int i = 0; i < 3; ++i) {
     if (std::abs(d[i]) < 1e-12f) {
-      if (std::abs(a[i]) > box.half[i]) through = false;
+      if (std::abs(s.a[i]) > s.half[i]) return false;
     } else {
-      float t0 = (-box.half[i] - a[i]) / d[i], t1 = (box.half[i] - a[i]) / d[i];
+      float t0 = (-s.half[i] - s.a[i]) / d[i], t1 = (s.half[i] - s.a[i]) / d[i];
       if (t0 > t1) std::swap(t0, t1);
       tEnter = std::max(tEnter, t0);
       tExit = std::min(tExit, t1);
-      if (tEnter > tExit) through = false;
+      if (tEnter > tExit) return false;
     }
   }
-  if (through) return 0;
+  return true;
+}
+
+// The squared distance from a point on the segment to the box is a convex
+// function of the segment parameter, so a golden-section search finds its minimum.
+float Search(const LocalSegment& s, float fa, float fb) {
   const float g = 0.6180339887f;
   float lo = 0, hi = 1;
   float x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
-  float f1 = f(x1), f2 = f(x2);
+  float f1 = s.At(x1), f2 = s.At(x2);
   for (int i = 0; i < 40; ++i) {
     if (f1 <= f2) {
       hi = x2;
       x2 = x1;
       f2 = f1;
       x1 = hi - g * (hi - lo);
-      f1 = f(x1);
+      f1 = s.At(x1);
     } else {
       lo = x1;
       x1 = x2;
       f1 = f2;
       x2 = lo + g * (hi - lo);
-      f2 = f(x2);
+      f2 = s.At(x2);
     }
   }
   return std::min({fa, fb, f1, f2});
+}
+
+// True when the segment is certainly further than sqrt(limitSq) from the box,
+// judged axis by axis: the squared gaps between the segment's and the box's
+// extents, added up, never exceed the squared distance. The gaps are shrunk
+// and the limit raised well beyond float rounding, so a pair near the limit
+// is always left to the search.
+bool CertainlyBeyond(const LocalSegment& s, float limitSq) {
+  float sum = 0;
+  for (int i = 0; i < 3; ++i) {
+    float lo = std::min(s.a[i], s.b[i]), hi = std::max(s.a[i], s.b[i]);
+    float gap = std::max({lo - s.half[i], -s.half[i] - hi, 0.0f});
+    float slack = 1e-5f * (1 + std::max({std::abs(lo), std::abs(hi), s.half[i]}));
+    gap = std::max(gap - slack, 0.0f);
+    sum += gap * gap;
+  }
+  return sum > limitSq * (1 + 1e-4f);
+}
+
+}  // namespace
+
+float SegmentBoxDistanceSq(const Vec3& p0, const Vec3& p1, const WorldShape& box) {
+  LocalSegment s = ToLocal(p0, p1, box);
+  float fa = s.At(0), fb = s.At(1);
+  if (fa == 0 || fb == 0) return 0;
+  if (Through(s)) return 0;
+  return Search(s, fa, fb);
+}
+
+// The same answer as SegmentBoxDistanceSq(p0, p1, box) <= limitSq, sooner: an
+// end within reach decides it (the distance is at most that end's), and so
+// does a sphere's point core (the distance is the same all along it) or a
+// segment plainly out of reach; only the rest need the search.
+bool SegmentBoxWithin(const Vec3& p0, const Vec3& p1, const WorldShape& box, float limitSq) {
+  LocalSegment s = ToLocal(p0, p1, box);
+  float fa = s.At(0);
+  if (fa == 0) return 0 <= limitSq;
+  if (fa <= limitSq) return true;
+  if (s.a == s.b) return false;
+  float fb = s.At(1);
+  if (fb == 0) return 0 <= limitSq;
+  if (fb <= limitSq) return true;
+  if (Through(s)) return 0 <= limitSq;
+  if (CertainlyBeyond(s, limitSq)) return false;
+  return Search(s, fa, fb) <= limitSq;
 }
 
 // Separating-axis test for two oriented boxes (Ericson 4.4.1).
@@ -230,8 +274,8 @@ bool Overlap(const WorldShape& a, const WorldShape& b) {
   if (!BoundsOverlap(a, b)) return false;
   bool aBox = a.kind == ColliderShape::Box, bBox = b.kind == ColliderShape::Box;
   if (aBox && bBox) return BoxBoxOverlap(a, b);
-  if (aBox) return SegmentBoxDistanceSq(b.p0, b.p1, a) <= b.radius * b.radius;
-  if (bBox) return SegmentBoxDistanceSq(a.p0, a.p1, b) <= a.radius * a.radius;
+  if (aBox) return SegmentBoxWithin(b.p0, b.p1, a, b.radius * b.radius);
+  if (bBox) return SegmentBoxWithin(a.p0, a.p1, b, a.radius * a.radius);
   float r = a.radius + b.radius;
   return SegmentSegmentDistanceSq(a.p0, a.p1, b.p0, b.p1) <= r * r;
 }

@@ -38,6 +38,8 @@ bool SweptSphereOverlap(const Vec3& from, const Vec3& to, float radius, const Wo
 
 float SegmentSegmentDistanceSq(const Vec3& p0, const Vec3& p1, const Vec3& q0, const Vec3& q1);
 float SegmentBoxDistanceSq(const Vec3& p0, const Vec3& p1, const WorldShape& box);
+// SegmentBoxDistanceSq(p0, p1, box) <= limitSq, deciding most pairs without the search.
+bool SegmentBoxWithin(const Vec3& p0, const Vec3& p1, const WorldShape& box, float limitSq);
 bool BoxBoxOverlap(const WorldShape& a, const WorldShape& b);
 
 }  // namespace eng::physics_detail

@@ -215,11 +215,14 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& r) {
       r.body = b;  // attached properly once its role is known below
     }
   }
-  Vec3 scale = (moved || !r.built) ? AbsV(c.transform->lossyScale()) : r.params.scale;
-  Params p = ReadParams(c, scale);
   r.sig = sig;
-  if (!r.built || !(p == r.params)) {
-    Build(r, p);
+  if (!r.built) {
+    Build(r, ReadParams(c, AbsV(c.transform->lossyScale())));
+    return;
+  }
+  Vec3 scale = moved ? AbsV(c.transform->lossyScale()) : r.params.scale;
+  if (scale != r.params.scale || c.shape() != r.params.kind || !SameFields(c, r.params)) {
+    Build(r, ReadParams(c, scale));
     return;
   }
   if (!moved) return;

@@ -116,6 +116,22 @@ inline Params ReadParams(const Collider& c, const Vec3& scale) {
   return p;
 }
 
+// Whether the collider's fields are still those its Bullet side was built
+// from (the same answer as ReadParams(c, p.scale) == p, without the copy).
+inline bool SameFields(const Collider& c, const Params& p) {
+  if (c.isTrigger != p.trigger || c.center != p.center || !(c.material == p.material)) return false;
+  switch (p.kind) {
+    case ColliderShape::Box: return static_cast<const BoxCollider&>(c).size == p.size;
+    case ColliderShape::Sphere: return static_cast<const SphereCollider&>(c).radius == p.radius;
+    case ColliderShape::Capsule: {
+      auto& cap = static_cast<const CapsuleCollider&>(c);
+      return cap.radius == p.radius && cap.height == p.height && cap.direction == p.direction;
+    }
+    case ColliderShape::Mesh: return static_cast<const MeshCollider&>(c).revision() == p.meshRevision;
+  }
+  return false;
+}
+
 inline Vec3 AbsV(const Vec3& v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
 // ---------------------------------------------------------------------------

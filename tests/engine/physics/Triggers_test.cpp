@@ -1,5 +1,8 @@
 // Trigger reports: both sides hear every enter and exit, whatever moves.
+#include <cmath>
+
 #include "PhysicsFixture.h"
+#include "engine/physics/internal/Geometry.h"
 
 namespace physics_test {
 namespace {
@@ -11,6 +14,33 @@ struct Walker : Component {
   Vec3 velocity{0};
   void Update() override { transform->Translate(velocity * Time::deltaTime, Space::World); }
 };
+
+TEST_F(TriggersTest, CapsuleBesideABoxGetsTheSearchsAnswerFromEveryShortcut) {
+  // Segments round an unrotated zone and a turned one, near faces, edges and
+  // corners, upright, level, slanted and as a point, each judged against
+  // limits at, just under and just over its own distance: the quick answers
+  // must agree with the full search every time.
+  auto* zone = MakeBox("Zone", {10, 1.5f, -30}, {16.5f, 3, 40.3f}, true);
+  auto* turned = MakeBox("Turned", {-40, 1, 20}, {2, 2, 6}, true);
+  turned->transform.SetRotation(Euler(0, 33, 0));
+  for (GameObject* go : {zone, turned}) {
+    physics_detail::WorldShape box = physics_detail::MakeWorldShape(*go->GetComponent<BoxCollider>());
+    Vec3 h = box.half;
+    for (float ox : {-1.2f, -1.0f, -0.5f, 0.0f, 0.7f, 1.0f, 1.05f})
+      for (float oz : {-1.1f, -1.0f, 0.3f, 1.0f, 1.2f})
+        for (Vec3 dir : {Vec3(0, 1.8f, 0), Vec3(1.5f, 0, 0), Vec3(-1.5f, 0, 0), Vec3(0, 0, -2), Vec3(0.4f, 1.2f, -0.9f),
+                         Vec3(-0.9f, 0.3f, 0.6f), Vec3(0)}) {
+          Vec3 local(ox * h.x + 0.2f * std::copysign(1.0f, ox), 0.5f, oz * h.z + 0.25f * std::copysign(1.0f, oz));
+          Vec3 p0 = box.center + box.axes * local;
+          Vec3 p1 = p0 + dir;
+          float d = physics_detail::SegmentBoxDistanceSq(p0, p1, box);
+          for (float limit : {d, std::nextafter(d, 0.0f), std::nextafter(d, 1e9f), d * 0.999f, d * 1.001f, 0.09f}) {
+            ASSERT_EQ(physics_detail::SegmentBoxWithin(p0, p1, box, limit), d <= limit)
+                << go->name << " from " << p0.x << "," << p0.y << "," << p0.z << " limit " << limit << " d " << d;
+          }
+        }
+  }
+}
 
 TEST_F(TriggersTest, FastBallNeverSkipsAThinGoalLine) {
   auto* line = MakeBox("GoalLine", {0, 1.22f, 0}, {7.32f, 2.44f, 0.05f}, true);
