@@ -4,10 +4,10 @@
 // narrowing from startWidth at the object to endWidth at the tail and fading
 // from startColor to endColor. Points are recorded in LateUpdate while
 // `emitting`; old ones drop off even when not emitting. Clear() empties it.
-#include <deque>
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ring.h"
 #include "engine/render/Material.h"
 
 namespace eng {
@@ -30,14 +30,14 @@ class TrailRenderer : public Component {
     Vec3 position;
     double time;
   };
-  const std::deque<Point>& points() const { return points_; }
+  const Ring<Point>& points() const { return points_; }
 
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
 
  private:
-  std::deque<Point> points_;
+  Ring<Point> points_;  // oldest first
 };
 
 }  // namespace eng

@@ -1,6 +1,10 @@
 #include "game/matchflow/ReplayRecord.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -14,13 +18,27 @@ const char* ToString(Game_Modes m) {
   return i >= 0 && i < 6 ? n[i] : "?";
 }
 
+const std::string& Frame::SharedName(const std::string& name) {
+  // Nodes never move, so the names handed out stay valid as the list grows.
+  static std::unordered_set<std::string> names;
+  return *names.insert(name).first;
+}
+
+void ReplayRecord::Clear() {
+  frames_.clear();
+  frames_.reserve(size_t(std::max(1, max_lenght)));  // the whole replay's room, taken once
+  lenght_ = 0;
+}
+
 void ReplayRecord::Awake() {
   if (oynatici) {
     oynatici->Ekle(this);
     max_lenght = oynatici->max_lenght;
   }
-  frames_.clear();
-  lenght_ = 0;
+  // The names this figure can record, listed now rather than on first sight in play.
+  if (animasyon && animasyon->controller())
+    for (const eng::AnimatorState& s : animasyon->controller()->states()) Frame::SharedName(s.name);
+  Clear();
   created_ = true;
 }
 
@@ -32,16 +50,16 @@ void ReplayRecord::OnEnable() {
     enabledOnce_ = true;
     return;
   }
-  frames_.clear();
-  lenght_ = 0;
   if (oynatici) max_lenght = oynatici->max_lenght;
+  Clear();
   eng::log::Debug("new list");
 }
 
 void ReplayRecord::Update() {
   if (Game::Game_Mode() != Game_Modes::RECORD || !ReplayObject) return;
   eng::Transform& t = ReplayObject->transform;
-  Ekle(Frame(ReplayObject, t.position(), t.rotation(), t.localScale(), stateName, _forward, _turn));
+  if (!sharedState_ || *sharedState_ != stateName) sharedState_ = &Frame::SharedName(stateName);
+  Ekle(Frame(ReplayObject, t.position(), t.rotation(), t.localScale(), sharedState_, _forward, _turn));
 }
 
 void ReplayRecord::Ekle(const Frame& f) {
