@@ -189,7 +189,7 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
 }
 
 void Engine::Register(Component* c) {
-  finds_.clear();
+  ForgetFinds();
   c->order_ = nextOrder_++;
   componentOrder_.push_back(c);
   unstarted_.push_back(c);
@@ -227,8 +227,13 @@ void Engine::RefreshActivation(GameObject* go) {
     return;
   }
   ApplyActivation(go);
-  auto children = go->transform.children();
-  for (Transform* t : children) RefreshActivation(t->gameObject);
+  // The children as they are now (callbacks may re-parent), kept on a shared
+  // stack rather than copied: each level walks its own stretch of it.
+  size_t from = activationStack_.size();
+  for (Transform* t : go->transform.children()) activationStack_.push_back(t->gameObject);
+  size_t to = activationStack_.size();
+  for (size_t i = from; i < to; ++i) RefreshActivation(activationStack_[i]);
+  activationStack_.resize(from);
 }
 
 void Engine::EndBuild() {
@@ -250,7 +255,7 @@ void Engine::MarkDestroy(GameObject* go, float delay) {
   go->destroyed_ = true;
   for (auto& c : go->components_) c->destroyed_ = true;
   go->ForgetLookups();
-  finds_.clear();
+  ForgetFinds();
   for (Transform* t : go->transform.children()) MarkDestroy(t->gameObject, 0);
   needsCleanup_ = true;
 }
@@ -258,7 +263,7 @@ void Engine::MarkDestroy(GameObject* go, float delay) {
 void Engine::MarkDestroy(Component* c) {
   c->destroyed_ = true;
   if (c->gameObject) c->gameObject->ForgetLookups();
-  finds_.clear();
+  ForgetFinds();
   needsCleanup_ = true;
 }
 
@@ -320,7 +325,10 @@ void Engine::RemoveDestroyed() {
   for (GameObject* go : deadSet) {
     Transform& t = go->transform;
     if (t.parent_ && !deadSet.count(t.parent_->gameObject)) std::erase(t.parent_->children_, &t);
-    for (Transform* ch : t.children_) ch->parent_ = nullptr;
+    for (Transform* ch : t.children_) {
+      ch->parent_ = nullptr;
+      ch->gameObject->UpdateHierarchyActive();
+    }
     t.children_.clear();
     t.parent_ = nullptr;
   }
@@ -442,6 +450,7 @@ bool Engine::WaitOver(const RoutineWait& w, bool endOfFrame) const {
     case K::GameSeconds: return Time::time + 1e-9 >= w.until;
     case K::RealSeconds: return Time::unscaledTime + 1e-9 >= w.until;
     case K::Until: return !w.condition || w.condition();
+    case K::Child: return !w.childDone || *w.childDone;
   }
   return true;
 }
@@ -522,19 +531,44 @@ void Engine::WriteState(nlohmann::json& out, const std::string& only, const std:
                    {"timeScale", Time::timeScale},
                    {"fixedDeltaTime", Time::fixedDeltaTime},
                    {"maximumDeltaTime", Time::maximumDeltaTime}};
-  for (Component* c : componentOrder_) {
-    if (c->destroyed_) continue;
-    const char* n = c->StateName();
-    if (!n || !wanted(n) || out.contains(n)) continue;
+  auto writeComponent = [&out](Component* c, const char* n) {
     nlohmann::json j = nlohmann::json::object();
     c->WriteState(j);
     out[n] = std::move(j);
-  }
-  for (auto& [name, writer] : stateWriters_) {
-    if (!wanted(name.c_str())) continue;
-    nlohmann::json j = nlohmann::json::object();
-    writer(j);
-    out[name] = std::move(j);
+  };
+  if (only.empty()) {
+    for (Component* c : componentOrder_) {
+      if (c->destroyed_) continue;
+      const char* n = c->StateName();
+      if (!n || out.contains(n)) continue;
+      writeComponent(c, n);
+    }
+    for (auto& [name, writer] : stateWriters_) {
+      nlohmann::json j = nlohmann::json::object();
+      writer(j);
+      out[name] = std::move(j);
+    }
+  } else {
+    // One entry: its writer is remembered until components come or go, since
+    // a waiting script asks for the same entry every frame.
+    if (!stateOwnerKnown_ || stateOwnerName_ != only) {
+      stateOwner_ = nullptr;
+      for (Component* c : componentOrder_) {
+        const char* n = c->destroyed_ ? nullptr : c->StateName();
+        if (n && only == n) {
+          stateOwner_ = c;
+          break;
+        }
+      }
+      stateOwnerName_ = only;
+      stateOwnerKnown_ = true;
+    }
+    if (stateOwner_ && !out.contains(only)) writeComponent(stateOwner_, only.c_str());
+    if (auto it = stateWriters_.find(only); it != stateWriters_.end()) {
+      nlohmann::json j = nlohmann::json::object();
+      it->second(j);
+      out[only] = std::move(j);
+    }
   }
   if (wanted("log")) out["log"] = log::Recent();
 }

@@ -194,6 +194,7 @@ class Engine {
   std::vector<RoutineEntry> routines_;
   std::vector<std::pair<GameObject*, double>> delayedDestroys_;
   std::vector<GameObject*> pendingActivation_;
+  std::vector<GameObject*> activationStack_;  // RefreshActivation's children still to visit
   std::map<std::string, std::function<void(nlohmann::json&)>> stateWriters_;
   double fixedAccumulator_ = 0;
   long long nextOrder_ = 0;
@@ -201,6 +202,15 @@ class Engine {
   int building_ = 0;
   bool needsCleanup_ = false;
   mutable std::vector<std::pair<const std::type_info*, void*>> finds_;
+  // The component writing the state entry last asked for alone (WriteState).
+  mutable std::string stateOwnerName_;
+  mutable Component* stateOwner_ = nullptr;
+  mutable bool stateOwnerKnown_ = false;
+  // Components came or went: remembered finds no longer hold.
+  void ForgetFinds() {
+    finds_.clear();
+    stateOwnerKnown_ = false;
+  }
   bool shuttingDown_ = false;
 };
 

@@ -11,15 +11,19 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 
 GameObject::~GameObject() { life_->alive = false; }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform; t; t = t->parent())
-    if (!t->gameObject->activeSelf_) return false;
-  return !destroyed_;
+void GameObject::UpdateHierarchyActive() {
+  const Transform* parent = transform.parent();
+  bool active = activeSelf_ && (!parent || parent->gameObject->hierarchyActive_);
+  // Unchanged here means unchanged for every child too.
+  if (active == hierarchyActive_) return;
+  hierarchyActive_ = active;
+  for (Transform* child : transform.children()) child->gameObject->UpdateHierarchyActive();
 }
 
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;
   activeSelf_ = on;
+  UpdateHierarchyActive();
   Engine::Get().RefreshActivation(this);
 }
 
@@ -54,7 +58,10 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Engine::Get().RefreshActivation(this);
 }
 
-void GameObject::OnParentChanged() { Engine::Get().RefreshActivation(this); }
+void GameObject::OnParentChanged() {
+  UpdateHierarchyActive();
+  Engine::Get().RefreshActivation(this);
+}
 
 GameObject* GameObject::Find(const std::string& nameOrPath) {
   bool isPath = nameOrPath.find('/') != std::string::npos;

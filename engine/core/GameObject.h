@@ -24,7 +24,9 @@ class GameObject {
   Transform transform{this};
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Active itself and under active parents, and not destroyed. The answer is
+  // kept on the object and brought up to date as activity or parents change.
+  bool activeInHierarchy() const { return hierarchyActive_ && !destroyed_; }
   void SetActive(bool on);
   bool CompareTag(const std::string& t) const { return tag == t; }
   bool destroyed() const { return destroyed_; }
@@ -105,6 +107,8 @@ class GameObject {
   GameObject() = default;
   void Attach(std::unique_ptr<Component> c);
   void OnParentChanged();
+  // Recomputes the kept hierarchy answer here and, where it changed, below.
+  void UpdateHierarchyActive();
   // Called whenever the set of live components changes.
   void ForgetLookups() const { lookups_.clear(); }
   struct Lookup {
@@ -122,6 +126,7 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
   bool activeSelf_ = true;
+  bool hierarchyActive_ = true;  // this and every parent active themselves
   bool destroyed_ = false;
   bool persistent_ = false;
 };

@@ -12,28 +12,47 @@
 //     co_await OtherRoutine();                   // runs it and waits for it to finish
 //   }
 #include <coroutine>
+#include <cstddef>
 #include <functional>
-#include <memory>
 
 namespace eng {
 
 struct RoutineWait {
-  enum class Kind { None, Frame, EndOfFrame, GameSeconds, RealSeconds, Until };
+  enum class Kind { None, Frame, EndOfFrame, GameSeconds, RealSeconds, Until, Child };
   Kind kind = Kind::None;
   double until = 0;                 // target clock for the seconds waits
   long long frame = 0;              // frame the wait began in (Frame waits)
   std::function<bool()> condition;  // Until waits
+  const bool* childDone = nullptr;  // Child waits: the waiting routine's flag, set as its child ends
 };
 
 class Routine {
  public:
   struct promise_type {
     RoutineWait wait;
-    std::shared_ptr<bool> finished = std::make_shared<bool>(false);
+    // A routine awaiting another and the one it awaits name each other until
+    // either ends, so the child's end reaches its parent without shared state.
+    promise_type* parent = nullptr;
+    promise_type* child = nullptr;
+    bool childDone = false;
+    promise_type() = default;
+    promise_type(const promise_type&) = delete;
+    ~promise_type() {
+      if (parent) parent->child = nullptr;
+      if (child) child->parent = nullptr;
+    }
+    // Routine frames come from a per-thread pool of reused blocks: a routine
+    // started every few seconds costs no allocation once the pool holds one.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept {
-      *finished = true;
+      if (parent) {
+        parent->childDone = true;
+        parent->child = nullptr;
+        parent = nullptr;
+      }
       return {};
     }
     void return_void() {}

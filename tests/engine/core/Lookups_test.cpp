@@ -2,8 +2,11 @@
 // components (an add, a destroy, the end-of-frame removal) must show at once.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 
 using namespace eng;
 
@@ -41,6 +44,45 @@ TEST(ComponentLookups, AnswersFollowAddsAndDestroys) {
   EXPECT_EQ(second->GetComponent<Other>(), nullptr);
   engine.Frame(0.02f);
   EXPECT_EQ(FindObjectOfType<Other>(true), nullptr);
+}
+
+// The kept hierarchy answer against a walk up the parents, through a long
+// mixed run of activations, re-parenting (worldPositionStays both ways),
+// destroys and the end-of-frame removals, on a forest of eight objects.
+TEST(ComponentLookups, ActiveInHierarchyFollowsActivationParentsAndDestroys) {
+  Engine engine;
+  Random::InitState(7);
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 8; ++i)
+    objects.push_back(GameObject::Create("o" + std::to_string(i), i > 0 ? &objects[size_t(i - 1) / 2]->transform : nullptr));
+  auto walked = [](const GameObject* go) {
+    for (const Transform* t = &go->transform; t; t = t->parent())
+      if (!t->gameObject->activeSelf()) return false;
+    return !go->destroyed();
+  };
+  for (int step = 0; step < 2000; ++step) {
+    GameObject* go = objects[size_t(Random::Range(0, int(objects.size())))];
+    int what = Random::Range(0, 10);
+    if (what < 5) {
+      go->SetActive(!go->activeSelf());
+    } else if (what < 9) {
+      GameObject* parent = objects[size_t(Random::Range(0, int(objects.size())))];
+      // No cycles: a parent may not sit below the child; sometimes none at all.
+      if (what == 8 || parent == go) parent = nullptr;
+      if (!parent || !parent->transform.IsChildOf(&go->transform))
+        go->transform.SetParent(parent ? &parent->transform : nullptr, what % 2 == 0);
+    } else if (step % 7 == 0) {
+      GameObject::Destroy(go);
+      engine.Frame(0.02f);  // removed at the end of the frame; a fresh one takes its place
+      std::erase_if(objects, [](GameObject* o) { return o->destroyed(); });
+      while (objects.size() < 8) {
+        GameObject* under = objects.empty() ? nullptr : objects[size_t(Random::Range(0, int(objects.size())))];
+        objects.push_back(GameObject::Create("n", under ? &under->transform : nullptr));
+      }
+    }
+    for (GameObject* o : objects)
+      ASSERT_EQ(o->activeInHierarchy(), walked(o)) << o->name << " after step " << step;
+  }
 }
 
 }  // namespace

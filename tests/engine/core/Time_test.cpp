@@ -117,6 +117,36 @@ TEST_F(TimeTest, RoutinesWaitFramesConditionsAndChildren) {
   EXPECT_EQ(log, (std::vector<int>{1, 2, 3, 4}));
 }
 
+// When a parent goes on after its child: at once for a child with no wait,
+// and the frame after the child's end otherwise (the parent was checked
+// earlier in that frame's pass). Parents stopped mid-child leave the child safe.
+TEST_F(TimeTest, ParentRoutinesGoOnAfterTheirChildren) {
+  auto* host = GameObject::Create("h")->AddComponent<Host>();
+  std::vector<long long> at;  // frame numbers of: child end, parent going on
+  auto child = [](std::vector<long long>& a, int frames) -> Routine {
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
+    a.push_back(Time::frameCount);
+  };
+  auto parent = [](std::vector<long long>& a, int frames, auto child) -> Routine {
+    co_await child(a, frames);
+    a.push_back(Time::frameCount);
+  };
+  long long start = Time::frameCount;
+  host->StartCoroutine(parent(at, 0, child));
+  EXPECT_EQ(at, (std::vector<long long>{start, start}));
+  at.clear();
+  host->StartCoroutine(parent(at, 2, child));
+  Run(4);
+  EXPECT_EQ(at, (std::vector<long long>{start + 2, start + 3}));
+
+  // The parent stopped while its child runs: the child finishes on its own.
+  at.clear();
+  RoutineId id = host->StartCoroutine(parent(at, 2, child));
+  host->StopCoroutine(id);
+  Run(4);
+  EXPECT_EQ(at, (std::vector<long long>{start + 6}));
+}
+
 TEST_F(TimeTest, RoutinesStopWithTheirObject) {
   auto* go = GameObject::Create("h");
   auto* host = go->AddComponent<Host>();
