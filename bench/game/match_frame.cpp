@@ -5,10 +5,6 @@
 // counted by this program's own operator new.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/automation/Autoplay.h"
 #include "engine/automation/ModuleInstaller.h"
 #include "engine/core/Engine.h"
@@ -18,21 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/GameMain.h"
 #include "game/state/GameValues.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/HeapCount.h"
 
 namespace {
 
@@ -50,12 +32,12 @@ void BM_MatchFrame(benchmark::State& state) {
   engine.Frame(1.0f / 60);
   eng::Autoplay::Set(true);
   for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);  // kick-off settles
-  long long allocationsBefore = g_allocations.load();
+  long long allocationsBefore = heapcount::allocations.load();
   for (auto _ : state) {
     engine.Frame(1.0f / 60);
     if (eng::Time::timeScale == 0) eng::Time::timeScale = 1;  // keep playing past half time
   }
-  state.counters["allocs/frame"] = benchmark::Counter(double(g_allocations.load() - allocationsBefore) /
+  state.counters["allocs/frame"] = benchmark::Counter(double(heapcount::allocations.load() - allocationsBefore) /
                                                       double(std::max<benchmark::IterationCount>(1, state.iterations())));
   eng::Autoplay::Set(false);
 }

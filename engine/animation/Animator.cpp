@@ -156,6 +156,17 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   return info;
 }
 
+const std::string& Animator::CurrentStateName() const {
+  static const std::string none;
+  if (!controller_ || current_.state < 0 || current_.state >= int(controller_->states().size())) return none;
+  return controller_->state(current_.state).name;
+}
+
+float Animator::CurrentNormalizedTime() const {
+  if (!controller_ || current_.state < 0 || current_.state >= int(controller_->states().size())) return 0;
+  return current_.time;
+}
+
 bool Animator::IsInTransition(int layer) const { return fading_; }
 
 // ---------------------------------------------------------------------------

@@ -81,6 +81,10 @@ class Animator : public Component, private DeferredLocals {
   const AnimatorParameters& parameters() const { return params_; }
 
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  // The current state's name and normalised time alone, without copying the
+  // name (read every frame by the match's figures). Empty and 0 with no state.
+  const std::string& CurrentStateName() const;
+  float CurrentNormalizedTime() const;
   bool IsInTransition(int layer) const;
 
   // The rig bone's transform (the Rig's child object).

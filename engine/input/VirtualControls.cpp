@@ -60,24 +60,21 @@ void VirtualControls::BeginFrame() {
     }
 
   // Buttons: held while any source holds it or tapped it since the last frame.
-  // Every name any source has used is in held_, in name order.
+  // Every name any source has used is in buttons_, in name order.
   for (const Src& s : src_) {
-    for (auto& [name, h] : s.buttons) held_.try_emplace(name, false);
-    for (auto& [name, t] : s.taps) held_.try_emplace(name, false);
+    for (auto& [name, h] : s.buttons) buttons_.try_emplace(name);
+    for (auto& [name, t] : s.taps) buttons_.try_emplace(name);
   }
-  down_.clear();
-  up_.clear();
-  for (auto& [name, held] : held_) {
+  for (auto& [name, button] : buttons_) {
     bool now = false;
     for (const Src& s : src_) {
       auto b = s.buttons.find(name);
       auto t = s.taps.find(name);
       now = now || (b != s.buttons.end() && b->second) || (t != s.taps.end() && t->second);
     }
-    bool was = held;
-    if (now && !was) down_[name] = true;
-    if (!now && was) up_[name] = true;
-    held = now;
+    button.down = now && !button.held;
+    button.up = !now && button.held;
+    button.held = now;
   }
   // Taps last one frame; the names are kept (a false tap is no tap).
   for (Src& s : src_)
@@ -92,15 +89,22 @@ float VirtualControls::GetAxis(const std::string& name) {
 }
 
 namespace {
-bool Lookup(const std::map<std::string, bool>& m, const std::string& name) {
+template <class Map, class Read>
+bool Lookup(const Map& m, const std::string& name, Read read) {
   auto it = m.find(name);
-  return it != m.end() && it->second;
+  return it != m.end() && read(it->second);
 }
 }  // namespace
 
-bool VirtualControls::GetButton(const std::string& name) { return Engine::Exists() && Lookup(I().held_, name); }
-bool VirtualControls::GetButtonDown(const std::string& name) { return Engine::Exists() && Lookup(I().down_, name); }
-bool VirtualControls::GetButtonUp(const std::string& name) { return Engine::Exists() && Lookup(I().up_, name); }
+bool VirtualControls::GetButton(const std::string& name) {
+  return Engine::Exists() && Lookup(I().buttons_, name, [](const Button& b) { return b.held; });
+}
+bool VirtualControls::GetButtonDown(const std::string& name) {
+  return Engine::Exists() && Lookup(I().buttons_, name, [](const Button& b) { return b.down; });
+}
+bool VirtualControls::GetButtonUp(const std::string& name) {
+  return Engine::Exists() && Lookup(I().buttons_, name, [](const Button& b) { return b.up; });
+}
 
 void VirtualControls::SetAxis(ControlSource src, const std::string& name, float value) {
   if (src >= ControlSource::Count) return;

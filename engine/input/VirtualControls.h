@@ -51,7 +51,12 @@ class VirtualControls : public Module {
   };
   Src src_[int(ControlSource::Count)];
   std::map<std::string, float> axes_;
-  std::map<std::string, bool> held_, down_, up_;
+  // Every button name any source has used, with this frame's answers: kept
+  // from frame to frame, so presses and releases add nothing to the map.
+  struct Button {
+    bool held = false, down = false, up = false;
+  };
+  std::map<std::string, Button> buttons_;
 };
 
 }  // namespace eng

@@ -20,12 +20,12 @@ void Play(eng::Animator* animator, ReplayRecord* record, const Recorder* zone1, 
 }
 
 bool IsPlaying(const eng::Animator* animator, const std::string& name) {
-  return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(name);
+  return animator && animator->CurrentStateName() == name;
 }
 
 float Progress(const eng::Animator* animator) {
   if (!animator) return 0;
-  float t = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+  float t = animator->CurrentNormalizedTime();
   return t - std::floor(t);
 }
 
