@@ -115,11 +115,12 @@ Runner::Next Runner::Exec(const Command& c) {
     RunFor(c.numbers[0]);
   } else if (n == "until") {
     const Condition& cond = c.condition;
+    const StateQuery query(cond.pointer);
     double waited = 0;
-    while (!Holds(BuildState(cond.pointer), cond)) {
+    while (!Holds(BuildState(query), cond, query)) {
       if (waited + 1e-9 >= c.limit || engine_.quitRequested) {
         std::string got;
-        Holds(BuildState(cond.pointer), cond, &got);
+        Holds(BuildState(query), cond, query, &got);
         return Fail(c, "until " + cond.pointer + " " + cond.opText + " " + cond.valueText + " within " +
                            fmt::format("{:g}", c.limit) + " s (got " + got + ")");
       }

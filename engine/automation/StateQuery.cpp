@@ -20,16 +20,26 @@ std::string Token(const std::string& pointer, size_t from) {
 }
 }  // namespace
 
-json BuildState(const std::string& pointer) {
+StateQuery::StateQuery(const std::string& p) {
+  try {
+    pointer = json::json_pointer(p);
+  } catch (const json::exception&) {
+    valid = false;
+  }
   // Only the entry the pointer starts in ("/Score/time" needs just "Score",
   // and of it just "time").
-  std::string only, field;
-  if (pointer.size() > 1 && pointer[0] == '/') {
-    only = Token(pointer, 1);
-    if (size_t second = pointer.find('/', 1); second != std::string::npos) field = Token(pointer, second + 1);
+  if (p.size() > 1 && p[0] == '/') {
+    only = Token(p, 1);
+    if (size_t second = p.find('/', 1); second != std::string::npos) field = Token(p, second + 1);
   }
+}
+
+json BuildState(const std::string& pointer) { return BuildState(StateQuery(pointer)); }
+
+json BuildState(const StateQuery& query) {
+  const std::string& only = query.only;
   json state = json::object();
-  Engine::Get().WriteState(state, only, field);
+  Engine::Get().WriteState(state, only, query.field);
   // The preference layer registers its own writer; without it, show the store as it is.
   if (!state.contains("prefs") && (only.empty() || only == "prefs")) {
     json prefs = json::object();
@@ -90,10 +100,18 @@ int Order(const json& a, const json& b) {
 }  // namespace
 
 bool Holds(const json& state, const Condition& c, std::string* got) {
+  return Holds(state, c, StateQuery(c.pointer), got);
+}
+
+bool Holds(const json& state, const Condition& c, const StateQuery& query, std::string* got) {
   const json* found = nullptr;
-  try {
-    found = &state.at(json::json_pointer(c.pointer));
-  } catch (const json::exception&) {
+  if (query.valid) {
+    try {
+      found = &state.at(query.pointer);
+    } catch (const json::exception&) {
+    }
+  }
+  if (!found) {
     if (got) *got = "nothing at " + c.pointer;
     return false;
   }

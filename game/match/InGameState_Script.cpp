@@ -519,31 +519,41 @@ void InGameState_Script::automaticAllPlayers() { SetAllPlayers(Player_State::MOV
 void InGameState_Script::restAllPlayers() { SetAllPlayers(Player_State::GO_ORIGIN); }
 
 void InGameState_Script::WriteState(nlohmann::json& out) const {
-  out["state"] = ToString(state);
-  out["timer"] = timer;
-  out["is_halfmatch_complete"] = is_halfmatch_complete;
-  out["is_fullmatch_complete"] = is_fullmatch_complete;
-  out["score_local"] = score_local;
-  out["score_visiting"] = score_visiting;
-  out["total_seconds"] = total_seconds;
-  out["single_time"] = single_time;
-  out["total_timer"] = total_timer;
-  out["fTotal_timer"] = fTotal_timer;
-  out["timeToChangeState"] = timeToChangeState;
-  out["timeToSaqueOponent"] = timeToSaqueOponent;
-  out["isChallangeComplete"] = isChallangeComplete;
-  out["lastTouched"] = lastTouched ? lastTouched->name : "";
-  out["candidateTosaqueBanda"] = candidateTosaqueBanda ? candidateTosaqueBanda->name : "";
-  auto counts = [&out](const RestartCounts& c, const std::string& suffix) {
-    out["throwIns" + suffix] = c.throwIns;
-    out["corners" + suffix] = c.corners;
-    out["goalKicks" + suffix] = c.goalKicks;
-    out["kickOffs" + suffix] = c.kickOffs;
-    out["maxRestartSeconds" + suffix] = c.maxRestartSeconds;
-    out["restarts" + suffix] = c.restarts;
+  // A script waiting on one field asks for it every frame: only that one is written then.
+  auto put = [&out](const char* key, const auto& value) {
+    if (StateWants(key)) out[key] = value;
   };
-  counts(wholeMatch, "");
-  counts(thisHalf, "ThisHalf");
+  put("state", ToString(state));
+  put("timer", timer);
+  put("is_halfmatch_complete", is_halfmatch_complete);
+  put("is_fullmatch_complete", is_fullmatch_complete);
+  put("score_local", score_local);
+  put("score_visiting", score_visiting);
+  put("total_seconds", total_seconds);
+  put("single_time", single_time);
+  put("total_timer", total_timer);
+  put("fTotal_timer", fTotal_timer);
+  put("timeToChangeState", timeToChangeState);
+  put("timeToSaqueOponent", timeToSaqueOponent);
+  put("isChallangeComplete", isChallangeComplete);
+  if (StateWants("lastTouched")) out["lastTouched"] = lastTouched ? lastTouched->name : "";
+  if (StateWants("candidateTosaqueBanda"))
+    out["candidateTosaqueBanda"] = candidateTosaqueBanda ? candidateTosaqueBanda->name : "";
+  // The restart counts of the whole match, and the same of this half.
+  struct CountKeys {
+    const char *throwIns, *corners, *goalKicks, *kickOffs, *maxRestartSeconds, *restarts;
+  };
+  auto counts = [&put](const RestartCounts& c, const CountKeys& k) {
+    put(k.throwIns, c.throwIns);
+    put(k.corners, c.corners);
+    put(k.goalKicks, c.goalKicks);
+    put(k.kickOffs, c.kickOffs);
+    put(k.maxRestartSeconds, c.maxRestartSeconds);
+    put(k.restarts, c.restarts);
+  };
+  counts(wholeMatch, {"throwIns", "corners", "goalKicks", "kickOffs", "maxRestartSeconds", "restarts"});
+  counts(thisHalf, {"throwInsThisHalf", "cornersThisHalf", "goalKicksThisHalf", "kickOffsThisHalf",
+                    "maxRestartSecondsThisHalf", "restartsThisHalf"});
   // Every player and keeper, for scripts and soak runs.
   if (!StateWants("players")) return;
   nlohmann::json list = nlohmann::json::array();
