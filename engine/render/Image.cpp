@@ -39,6 +39,36 @@ void Image::FillRect(int x0, int y0, int w, int h, Color c) {
     for (int x = std::max(0, x0); x < std::min(width, x0 + w); ++x) Set(x, y, c);
 }
 
+Image Image::HalfSize() const {
+  Image out;
+  if (empty()) return out;
+  out.width = std::max(1, width / 2);
+  out.height = std::max(1, height / 2);
+  out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
+  const size_t row = size_t(width) * 4;
+  for (int y = 0; y < out.height; ++y) {
+    const uint8_t* r0 = &rgba[size_t(std::min(2 * y, height - 1)) * row];
+    const uint8_t* r1 = &rgba[size_t(std::min(2 * y + 1, height - 1)) * row];
+    uint8_t* o = &out.rgba[size_t(y) * size_t(out.width) * 4];
+    for (int x = 0; x < out.width; ++x) {
+      size_t a = size_t(std::min(2 * x, width - 1)) * 4, b = size_t(std::min(2 * x + 1, width - 1)) * 4;
+      for (int c = 0; c < 4; ++c)
+        o[size_t(x) * 4 + size_t(c)] = uint8_t((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) >> 2);
+    }
+  }
+  return out;
+}
+
+std::vector<Image> Image::MipLevels() const {
+  std::vector<Image> levels;
+  const Image* last = this;
+  while (!last->empty() && (last->width > 1 || last->height > 1)) {
+    levels.push_back(last->HalfSize());
+    last = &levels.back();
+  }
+  return levels;
+}
+
 bool Image::ReadPng(const std::string& path, Image& out) {
   int w, h, n;
   unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);

@@ -83,6 +83,8 @@ void OverlayPass::Render() {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(gl::SimpleVertex)), verts.data(),
                  GL_STREAM_DRAW);
     unsigned white = renderer ? renderer->WhiteTexture() : 0;
+    for (auto& q : quads)
+      if (q.texture) q.texture->Prepare();  // this frame's pictures paint together on the workers
     glUseProgram(g.program);
     glBindVertexArray(g.vao);
     for (size_t i = 0; i < quads.size();) {

@@ -521,6 +521,7 @@ void Renderer::CollectItems() {
       it.cull = m->doubleSided ? 0 : 1;
       it.cutoff = m->alphaCutoff;
       it.texture = m->usesTexture() ? m->mainTexture.get() : nullptr;
+      if (it.texture) it.texture->Prepare();  // this frame's pictures paint together on the workers
       it.mesh = mesh;
       it.subMesh = s;
       it.renderer = r;

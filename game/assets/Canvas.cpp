@@ -45,15 +45,6 @@ float Fbm(float x, float y, int period, int octaves, uint32_t seed) {
   return sum / norm;
 }
 
-Color Mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Color Shade(Color c, float k) {
-  return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f),
-          c.a};
-}
-
 // ---------------------------------------------------------------------------
 // Distances
 
@@ -110,33 +101,7 @@ Canvas::Canvas(int w, int h, Color fill) {
 
 Canvas::Canvas(eng::Image image) : img_(std::move(image)) {}
 
-void Canvas::Put(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= img_.width || y >= img_.height) return;
-  uint8_t* p = &img_.rgba[(size_t(y) * size_t(img_.width) + size_t(x)) * 4];
-  p[0] = uint8_t(std::clamp(c.r, 0.0f, 1.0f) * 255 + 0.5f);
-  p[1] = uint8_t(std::clamp(c.g, 0.0f, 1.0f) * 255 + 0.5f);
-  p[2] = uint8_t(std::clamp(c.b, 0.0f, 1.0f) * 255 + 0.5f);
-  p[3] = uint8_t(std::clamp(c.a, 0.0f, 1.0f) * 255 + 0.5f);
-}
-
 Color Canvas::At(int x, int y) const { return img_.Get(x, y); }
-
-void Canvas::Blend(int x, int y, Color c, float coverage) {
-  if (x < 0 || y < 0 || x >= img_.width || y >= img_.height) return;
-  uint8_t* p = &img_.rgba[(size_t(y) * size_t(img_.width) + size_t(x)) * 4];
-  float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
-  if (sa <= 0) return;
-  float da = p[3] / 255.0f;
-  float oa = sa + da * (1 - sa);
-  auto ch = [&](float s, uint8_t d) {
-    float v = oa > 0 ? (s * sa + d / 255.0f * da * (1 - sa)) / oa : s;
-    return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
-  };
-  p[0] = ch(c.r, p[0]);
-  p[1] = ch(c.g, p[1]);
-  p[2] = ch(c.b, p[2]);
-  p[3] = uint8_t(std::clamp(oa, 0.0f, 1.0f) * 255 + 0.5f);
-}
 
 void Canvas::Rect(float x0, float y0, float x1, float y1, Color c) {
   Vec2 centre((x0 + x1) * 0.5f, (y0 + y1) * 0.5f), half(std::abs(x1 - x0) * 0.5f, std::abs(y1 - y0) * 0.5f);

@@ -5,6 +5,7 @@
 // edges get the same one-pixel smoothing and transparent pictures blend right.
 // Also home of the kit's deterministic noise: textures must come out the same
 // on every run and must not consume the game's seeded random stream.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -23,8 +24,16 @@ float Hash01(int x, int y, uint32_t seed);
 float ValueNoise(float x, float y, int period, uint32_t seed);  // 0..1
 float Fbm(float x, float y, int period, int octaves, uint32_t seed);  // 0..1, period doubles per octave
 
-Color Mix(Color a, Color b, float t);
-Color Shade(Color c, float k);  // scales the rgb, keeps alpha
+// Inline, as the per-pixel painters and Blend and Put below are: every
+// picture calls them for each of its pixels.
+inline Color Mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+// Scales the rgb, keeps alpha.
+inline Color Shade(Color c, float k) {
+  return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f),
+          c.a};
+}
 
 // Signed distances (pixels; negative inside).
 float SdBox(Vec2 p, Vec2 centre, Vec2 half);
@@ -44,8 +53,31 @@ class Canvas {
   eng::Image Take() { return std::move(img_); }
 
   // Blends `c` over pixel (x, y) with the given coverage (0..1).
-  void Blend(int x, int y, Color c, float coverage);
-  void Put(int x, int y, Color c);  // no blending
+  void Blend(int x, int y, Color c, float coverage) {
+    if (x < 0 || y < 0 || x >= img_.width || y >= img_.height) return;
+    uint8_t* p = &img_.rgba[(size_t(y) * size_t(img_.width) + size_t(x)) * 4];
+    float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
+    if (sa <= 0) return;
+    float da = p[3] / 255.0f;
+    float oa = sa + da * (1 - sa);
+    auto ch = [&](float s, uint8_t d) {
+      float v = oa > 0 ? (s * sa + d / 255.0f * da * (1 - sa)) / oa : s;
+      return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+    };
+    p[0] = ch(c.r, p[0]);
+    p[1] = ch(c.g, p[1]);
+    p[2] = ch(c.b, p[2]);
+    p[3] = uint8_t(std::clamp(oa, 0.0f, 1.0f) * 255 + 0.5f);
+  }
+  // No blending.
+  void Put(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= img_.width || y >= img_.height) return;
+    uint8_t* p = &img_.rgba[(size_t(y) * size_t(img_.width) + size_t(x)) * 4];
+    p[0] = uint8_t(std::clamp(c.r, 0.0f, 1.0f) * 255 + 0.5f);
+    p[1] = uint8_t(std::clamp(c.g, 0.0f, 1.0f) * 255 + 0.5f);
+    p[2] = uint8_t(std::clamp(c.b, 0.0f, 1.0f) * 255 + 0.5f);
+    p[3] = uint8_t(std::clamp(c.a, 0.0f, 1.0f) * 255 + 0.5f);
+  }
   Color At(int x, int y) const;
 
   // Paints `c` wherever sdf(p) < 0 inside the pixel box [x0, x1) x [y0, y1),

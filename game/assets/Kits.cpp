@@ -199,10 +199,11 @@ eng::Image WithShirtNumber(const eng::Image& kit, int number) {
 std::string NumberedKitPath(const std::string& kitPath, int number) {
   std::string path = kitPath + "/" + std::to_string(number);
   if (!eng::resources::HasTexture(path)) {
-    eng::resources::RegisterTexture(path, [kitPath, number] {
-      auto base = eng::resources::LoadTexture(kitPath);
-      return WithShirtNumber(base->image(), number);
-    });
+    // The plain kit is looked up here, on the caller's thread; painting the
+    // numbered one only reads it, so a worker may do that.
+    auto base = eng::resources::LoadTexture(kitPath);
+    eng::resources::RegisterTexture(
+        path, [base, number] { return WithShirtNumber(base->image(), number); }, eng::Texture::Painter::AnyThread);
   }
   return path;
 }

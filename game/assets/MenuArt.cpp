@@ -1,5 +1,6 @@
 #include "game/assets/MenuArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Texture.h"
@@ -24,8 +25,14 @@ eng::Image MakeMenuBackdrop(int w, int h) {
   const Vec2 lights[] = {{0.1f, 0.12f}, {0.27f, 0.08f}, {0.73f, 0.08f}, {0.9f, 0.12f}};
   for (Vec2 l : lights) {
     Vec2 c(l.x * float(w), l.y * float(h));
-    for (int y = 0; y < int(horizon); ++y)
-      for (int x = 0; x < w; ++x) {
+    // Only the square around the glow can be lit: a pixel further than its
+    // radius along either axis is further than the radius.
+    const float radius = 0.22f * float(w);
+    const int x0 = std::max(0, int(std::floor(c.x - radius)) - 1), x1 = std::min(w, int(std::ceil(c.x + radius)) + 2);
+    const int y0 = std::max(0, int(std::floor(c.y - radius)) - 1);
+    const int y1 = std::min(int(horizon), int(std::ceil(c.y + radius)) + 2);
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
         float d = std::hypot(float(x) - c.x, float(y) - c.y) / (0.22f * float(w));
         if (d < 1) cv.Blend(x, y, Color::Rgb8(200, 230, 255), 0.5f * (1 - d) * (1 - d));
       }
@@ -154,12 +161,14 @@ void RegisterMenuArt() {
   static bool done = false;
   if (done) return;
   done = true;
-  eng::resources::RegisterTexture(kMenuBackdrop, [] { return MakeMenuBackdrop(); });
-  eng::resources::RegisterTexture(kMenuCard, MakeCard);
-  eng::resources::RegisterTexture(kMenuButton, MakeButton);
-  eng::resources::RegisterTexture(kMenuLock, MakeLock);
-  eng::resources::RegisterTexture(kMenuCoin, MakeCoin);
-  eng::resources::RegisterTexture(kMenuPitch, MakeFormationPitch);
+  // Each picture is painted from its own numbers alone, so any thread may paint it.
+  constexpr auto kAnyThread = eng::Texture::Painter::AnyThread;
+  eng::resources::RegisterTexture(kMenuBackdrop, [] { return MakeMenuBackdrop(); }, kAnyThread);
+  eng::resources::RegisterTexture(kMenuCard, MakeCard, kAnyThread);
+  eng::resources::RegisterTexture(kMenuButton, MakeButton, kAnyThread);
+  eng::resources::RegisterTexture(kMenuLock, MakeLock, kAnyThread);
+  eng::resources::RegisterTexture(kMenuCoin, MakeCoin, kAnyThread);
+  eng::resources::RegisterTexture(kMenuPitch, MakeFormationPitch, kAnyThread);
 }
 
 }  // namespace game

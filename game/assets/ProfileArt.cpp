@@ -47,7 +47,8 @@ void RegisterProfileArt() {
   if (done) return;
   done = true;
   for (int i = 0; i < kProfilePictureCount; ++i)
-    eng::resources::RegisterTexture(ProfilePicture(i), [i] { return MakeProfilePicture(i); });
+    eng::resources::RegisterTexture(ProfilePicture(i), [i] { return MakeProfilePicture(i); },
+                                    eng::Texture::Painter::AnyThread);
 }
 
 }  // namespace game

@@ -323,7 +323,7 @@ void RegisterArtKit() {
   RegisterFigurePoses();
   for (const ArtTextureInfo& t : ArtTexturePaths()) {
     std::string path = t.path;
-    eng::resources::RegisterTexture(path, [path] { return MakeArtImage(path); });
+    eng::resources::RegisterTexture(path, [path] { return MakeArtImage(path); }, eng::Texture::Painter::AnyThread);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/internal/Gl.h"
 
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@ namespace eng::gl {
 namespace {
 unsigned g_generation = 0;
 unsigned g_lastGeneration = 0;
+std::thread::id g_contextThread;
 
 // GLSL 3.30 core and GLSL ES 3.00 share this language; ES needs
 // "#version 300 es" and a default float precision instead of the first line.
@@ -57,8 +59,15 @@ void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
 unsigned Generation() { return g_generation; }
-void SetGeneration(unsigned generation) { g_generation = generation; }
-unsigned NewGeneration() { return g_generation = ++g_lastGeneration; }
+void SetGeneration(unsigned generation) {
+  g_generation = generation;
+  g_contextThread = std::this_thread::get_id();
+}
+unsigned NewGeneration() {
+  g_contextThread = std::this_thread::get_id();
+  return g_generation = ++g_lastGeneration;
+}
+bool OnContextThread() { return std::this_thread::get_id() == g_contextThread; }
 
 GLuint Program(const std::string& name, const char* vertex, const char* fragment,
                const std::string& defines) {

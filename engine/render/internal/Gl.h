@@ -16,6 +16,9 @@ namespace eng::gl {
 unsigned Generation();
 void SetGeneration(unsigned generation);
 unsigned NewGeneration();
+// True on the thread that made the context current. GL calls belong there:
+// a picture painted on a worker may be let go there too.
+bool OnContextThread();
 
 // Compiles and links a program; logs the driver's message naming `name` and
 // returns 0 on failure. `defines` are lines like "#define LIT 1\n".

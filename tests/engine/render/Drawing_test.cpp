@@ -107,6 +107,28 @@ TEST_F(RenderTest, TexturedFacesShowThePictureUprightWithCutoutHoles) {
   EXPECT_TRUE(Near(At(img, 110, 30), {0, 255, 0}));
 }
 
+TEST_F(RenderTest, ShrunkenPicturesShowTheMeanOfTheirPixels) {
+  // A one-pixel checkerboard drawn at a thirteenth of its size: with a whole set
+  // of mip levels it reads as mid grey, without them as black, white or nothing.
+  // It is painted by a worker, levels and all, as the art kit's pictures are.
+  MakeCamera({0, 0, 0}, Color(0, 0, 1));
+  auto tex = Texture::Lazy(
+      [] {
+        Image img(128, 128, Color::Black());
+        for (int y = 0; y < 128; ++y)
+          for (int x = (y & 1); x < 128; x += 2) img.Set(x, y, Color::White());
+        return img;
+      },
+      "checkers", Texture::Painter::AnyThread);
+  Quad2D q;
+  q.min = {40, 20};
+  q.max = {50, 30};
+  q.texture = tex;
+  Overlay2D::Submit(q);
+  Image img = Draw();
+  for (int x = 41; x < 50; x += 3) EXPECT_TRUE(Near(At(img, x, 25), {128, 128, 128}, 6)) << x;
+}
+
 TEST_F(RenderTest, OrthographicCameraInAViewportRect) {
   MakeCamera({0, 0, 0}, Color(0, 0, 1));
   Camera* side = MakeCamera({0, 0, 0}, Color(0, 1, 0));

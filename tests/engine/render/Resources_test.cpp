@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
@@ -56,6 +58,78 @@ TEST(Textures, FoundByMakerThenFileElsePlaceholderLoggedOnce) {
 TEST(Textures, UploadWaitsForAContext) {
   Texture t(Image(2, 2));
   EXPECT_EQ(t.Bind(), 0u);
+}
+
+TEST(Images, MipLevelsAverageEachTwoByTwoBlockDownToOnePixel) {
+  // One channel's values, rows from the top; an odd last row or column counts twice.
+  struct Case {
+    const char* name;
+    int w, h;
+    std::vector<int> in;
+    int ow, oh;
+    std::vector<int> out;
+  };
+  const Case cases[] = {
+      {"2x2 rounds half up", 2, 2, {0, 1, 2, 3}, 1, 1, {2}},
+      {"4x2", 4, 2, {0, 4, 100, 100, 8, 12, 200, 0}, 2, 1, {6, 100}},
+      {"3x3 repeats the edge", 3, 3, {10, 20, 30, 40, 50, 60, 70, 80, 90}, 1, 1, {30}},
+      {"1x4 keeps one column", 1, 4, {0, 10, 20, 255}, 1, 2, {5, 138}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image img(c.w, c.h);
+    for (int i = 0; i < c.w * c.h; ++i) img.rgba[size_t(i) * 4] = uint8_t(c.in[size_t(i)]);
+    Image half = img.HalfSize();
+    ASSERT_EQ(half.width, c.ow);
+    ASSERT_EQ(half.height, c.oh);
+    for (int i = 0; i < c.ow * c.oh; ++i) {
+      EXPECT_EQ(half.rgba[size_t(i) * 4], c.out[size_t(i)]) << "pixel " << i;
+      EXPECT_EQ(half.rgba[size_t(i) * 4 + 3], 255);  // opaque stays opaque
+    }
+  }
+  std::vector<std::pair<int, int>> sizes;
+  for (const Image& level : Image(10, 3).MipLevels()) sizes.emplace_back(level.width, level.height);
+  EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{5, 1}, {2, 1}, {1, 1}}));
+  EXPECT_TRUE(Image(1, 1).MipLevels().empty());
+}
+
+TEST(Textures, PicturesPaintedByWorkersMatchTheMainThreadsEachPaintedOnce) {
+  // A numbered picture reads its plain base, as the numbered kits do; every
+  // maker counts its calls, and one texture nobody draws or reads must never paint.
+  constexpr int kCount = 24;
+  auto paint = [](int i) {
+    Image img(37 + i, 19);
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x) img.Set(x, y, Color(float((x * i) % 7) / 7, float(y % 5) / 5, float(i) / kCount));
+    return img;
+  };
+  std::vector<std::atomic<int>> calls(kCount + 2);
+  auto base = Texture::Lazy([&] { ++calls[kCount]; return paint(3); }, "base", Texture::Painter::AnyThread);
+  auto unused = Texture::Lazy([&] { ++calls[kCount + 1]; return paint(5); }, "unused", Texture::Painter::AnyThread);
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (int i = 0; i < kCount; ++i) {
+    auto maker = i % 3 == 0 ? std::function<Image()>([&, i] {
+      ++calls[size_t(i)];
+      Image img = base->image();
+      img.Set(i, 0, Color::Black());
+      return img;
+    })
+                            : std::function<Image()>([&, i] { ++calls[size_t(i)]; return paint(i); });
+    textures.push_back(Texture::Lazy(maker, "picture", i % 2 ? Texture::Painter::AnyThread : Texture::Painter::MainThread));
+  }
+  for (auto& t : textures) t->Prepare();
+  base->Prepare();  // queued behind the pictures that read it
+  for (int i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    Image want = i % 3 == 0 ? paint(3) : paint(i);
+    if (i % 3 == 0) want.Set(i, 0, Color::Black());
+    EXPECT_EQ(textures[size_t(i)]->image().rgba, want.rgba);
+    textures[size_t(i)]->Prepare();  // too late to matter: no second painting
+    EXPECT_EQ(calls[size_t(i)].load(), 1);
+  }
+  EXPECT_EQ(calls[kCount].load(), 1);
+  EXPECT_EQ(calls[kCount + 1].load(), 0);
+  (void)unused;
 }
 
 TEST(Meshes, MissingNameGivesABoxAndALogLine) {
