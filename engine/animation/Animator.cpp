@@ -39,8 +39,7 @@ void Animator::Awake() {
   rig();
 }
 
-Rig* Animator::rig() {
-  if (Rig* r = rig_.get()) return r;
+Rig* Animator::FindRig() {
   if (!gameObject) return nullptr;
   Rig* r = gameObject->GetComponent<Rig>();
   if (!r) r = gameObject->AddComponent<Rig>();
@@ -255,7 +254,7 @@ void Animator::Advance(float dt) {
   current_.time += step * s.speed / s.length;
   const bool includeStart = fresh_;
   fresh_ = false;
-  if (!FireEvents(current_.state, before, current_.time, includeStart)) return;
+  if (!s.events.empty() && !FireEvents(current_.state, before, current_.time, includeStart)) return;
 
   // A one-shot state with a next state leaves when its time reaches 1; the time
   // past the end carries into the next state so timing stays exact.
@@ -280,7 +279,7 @@ void Animator::Advance(float dt) {
     fresh_ = false;
     if (!FireEvents(next, 0, start, true)) return;
   }
-  TryTransitions();
+  if (!controller_->transitions().empty()) TryTransitions();
 }
 
 bool Animator::FireEvents(int stateIndex, float from, float to, bool includeFrom) {
@@ -313,7 +312,6 @@ bool Animator::FireEvents(int stateIndex, float from, float to, bool includeFrom
 }
 
 void Animator::TryTransitions() {
-  if (controller_->transitions().empty()) return;
   const std::string& currentName = controller_->state(current_.state).name;
   for (const AnimatorTransition& tr : controller_->transitions()) {
     if (!tr.from.empty() && tr.from != currentName) continue;

@@ -89,7 +89,10 @@ class Animator : public Component, private DeferredLocals {
 
   // The rig bone's transform (the Rig's child object).
   Transform* GetBoneTransform(Bone bone);
-  Rig* rig();
+  Rig* rig() {
+    if (Rig* r = rig_.get()) return r;
+    return FindRig();
+  }
 
   // Inverse kinematics, set from OnAnimatorIK. Positions and rotations in world space.
   void SetIKPosition(AvatarIKGoal goal, const Vec3& position);
@@ -145,6 +148,7 @@ class Animator : public Component, private DeferredLocals {
     if (pending) Bring();
   }
 
+  Rig* FindRig();  // the object's Rig, added when it has none
   void StartState(int index, float fade, float normalizedTime);
   int Resolve(const std::string& state, int layer, const char* call);
   bool FireEvents(int state, float from, float to, bool includeFrom);
