@@ -83,10 +83,14 @@ Color Lerp(Color a, Color b, float t) { return art::Mix(a, b, std::clamp(t, 0.0f
 Color BallColour(int look, const Vec3& d) {
   const Color white = Color::Rgb8(246, 246, 244), black = Color::Rgb8(24, 24, 28);
   const Color seamCol = Color::Rgb8(120, 120, 124);
-  PanelHit h = HitPanel(d);
-  bool pent = h.face < 12;
-  float seam = std::clamp((h.seam - 0.004f) / 0.01f, 0.0f, 1.0f);  // 0 on the stitching, 1 inside
-  const float lat = std::asin(std::clamp(d.y, -1.0f, 1.0f)), lon = std::atan2(d.z, d.x);
+  // Only the looks that use the panels or the latitude and longitude work them out.
+  const bool panelled = look != 2 && look != 3 && look != 4 && look != 7;
+  const PanelHit h = panelled ? HitPanel(d) : PanelHit{0, 0};
+  const bool pent = h.face < 12;
+  const float seam = std::clamp((h.seam - 0.004f) / 0.01f, 0.0f, 1.0f);  // 0 on the stitching, 1 inside
+  const bool mapped = look == 3 || look == 7 || look == 8;
+  const float lat = mapped ? std::asin(std::clamp(d.y, -1.0f, 1.0f)) : 0.0f;
+  const float lon = mapped ? std::atan2(d.z, d.x) : 0.0f;
   switch (look) {
     case 0:  // classic: black pentagons, white hexagons
       return Lerp(seamCol, pent ? black : white, seam);

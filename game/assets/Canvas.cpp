@@ -9,18 +9,6 @@ namespace game::art {
 // ---------------------------------------------------------------------------
 // Noise
 
-uint32_t Hash(int x, int y, uint32_t seed) {
-  uint32_t h = seed * 0x9E3779B9u ^ uint32_t(x) * 0x85EBCA6Bu ^ uint32_t(y) * 0xC2B2AE35u;
-  h ^= h >> 16;
-  h *= 0x7FEB352Du;
-  h ^= h >> 15;
-  h *= 0x846CA68Bu;
-  h ^= h >> 16;
-  return h;
-}
-
-float Hash01(int x, int y, uint32_t seed) { return float(Hash(x, y, seed) & 0xFFFFFF) / float(0xFFFFFF); }
-
 float ValueNoise(float x, float y, int period, uint32_t seed) {
   int xi = int(std::floor(x)), yi = int(std::floor(y));
   float fx = x - float(xi), fy = y - float(yi);

@@ -19,8 +19,16 @@ using eng::Vec2;
 
 // Noise: a hash of integer coordinates and smooth value noise that repeats
 // with `period` lattice cells (so textures built from it tile).
-uint32_t Hash(int x, int y, uint32_t seed);
-float Hash01(int x, int y, uint32_t seed);
+inline uint32_t Hash(int x, int y, uint32_t seed) {
+  uint32_t h = seed * 0x9E3779B9u ^ uint32_t(x) * 0x85EBCA6Bu ^ uint32_t(y) * 0xC2B2AE35u;
+  h ^= h >> 16;
+  h *= 0x7FEB352Du;
+  h ^= h >> 15;
+  h *= 0x846CA68Bu;
+  h ^= h >> 16;
+  return h;
+}
+inline float Hash01(int x, int y, uint32_t seed) { return float(Hash(x, y, seed) & 0xFFFFFF) / float(0xFFFFFF); }
 float ValueNoise(float x, float y, int period, uint32_t seed);  // 0..1
 float Fbm(float x, float y, int period, int octaves, uint32_t seed);  // 0..1, period doubles per octave
 
