@@ -71,6 +71,17 @@ void Mesh::Measure() {
       at += sm.indices.size();
     }
   }
+  vertexColours_ = false;
+  for (const Color& c : data_.colors)
+    if (c.r != 1 || c.g != 1 || c.b != 1 || c.a != 1) vertexColours_ = true;
+  flatShaded_ = true;
+  const auto& normals = data_.normals;
+  auto normal = [&](uint32_t i) { return i < normals.size() ? normals[i] : Vec3(0, 1, 0); };
+  for (auto& sm : data_.submeshes)
+    for (size_t i = 0; i + 2 < sm.indices.size() && flatShaded_; i += 3) {
+      Vec3 a = normal(sm.indices[i]), b = normal(sm.indices[i + 1]), c = normal(sm.indices[i + 2]);
+      if (a != b || a != c) flatShaded_ = false;
+    }
 }
 
 unsigned Mesh::Bind() {

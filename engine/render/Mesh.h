@@ -35,6 +35,11 @@ class Mesh {
   bool skinned() const { return skinned_; }
   // One more than the highest bone number a vertex uses (0 when not skinned).
   int boneSlots() const { return boneSlots_; }
+  // True when some vertex has a colour other than white.
+  bool vertexColours() const { return vertexColours_; }
+  // True when every triangle's corners share one normal (boxes, planes, stands):
+  // such faces can be lit once per corner instead of per pixel.
+  bool flatShaded() const { return flatShaded_; }
   // Local bounding sphere (for culling).
   Vec3 boundsCentre() const { return centre_; }
   float boundsRadius() const { return radius_; }
@@ -52,6 +57,7 @@ class Mesh {
   Vec3 centre_{0};
   float radius_ = 0;
   bool skinned_ = false;
+  bool vertexColours_ = false, flatShaded_ = true;
   int boneSlots_ = 0;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   unsigned context_ = 0;

@@ -26,6 +26,16 @@ namespace eng {
 namespace {
 
 
+// The mesh shaders come in variants, each a set of the defines below, so no
+// pixel pays for a branch it never takes:
+//   LIT       sun and ambient light
+//   FACELIT   with LIT: the mesh's faces are flat and seen from the front only,
+//             so the light is worked out once per corner, not per pixel
+//   PLAIN     the mesh has no vertex colours: the instance colour is constant
+//   TEXTURED  a picture is sampled (else the colour alone)
+//   SKINNED   vertices follow the figure's bones
+//   CUTOFF    pixels below the alpha cutoff are dropped
+//   FOG       linear distance fog
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -40,6 +50,9 @@ layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iUv;
 uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
 #ifdef SKINNED
 layout(location = 11) in float iBoneBase;
 uniform highp sampler2D uBones;
@@ -49,33 +62,69 @@ mat4 Bone(int i) {
               texelFetch(uBones, at + ivec2(2, 0), 0), texelFetch(uBones, at + ivec2(3, 0), 0));
 }
 #endif
+#if defined(LIT) && !defined(FACELIT)
 out vec3 vNormal;
+#endif
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifdef PLAIN
+flat out vec4 vColor;
+#else
 out vec4 vColor;
+#endif
+#ifdef FOG
 out float vDistance;
+#endif
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
 #ifdef SKINNED
   if (aBone > -0.5) model = Bone(int(iBoneBase + 0.5) + int(aBone + 0.5));
 #endif
   vec4 world = model * vec4(aPos, 1.0);
+#ifdef LIT
   mat3 m = mat3(model);
   // Normals go through the inverse scale (our matrices are rotation x scale).
   vec3 invScale2 = vec3(1.0 / max(dot(m[0], m[0]), 1e-12), 1.0 / max(dot(m[1], m[1]), 1e-12),
                         1.0 / max(dot(m[2], m[2]), 1e-12));
-  vNormal = m * (aNormal * invScale2);
+  vec3 normal = m * (aNormal * invScale2);
+#endif
+#ifdef TEXTURED
   vUv = aUv * iUv.xy + iUv.zw;
+#endif
+#ifdef PLAIN
+  vColor = iColor;
+#else
   vColor = aColor * iColor;
+#endif
+#if defined(LIT) && defined(FACELIT)
+  vec3 n = normal * inversesqrt(max(dot(normal, normal), 1e-12));
+  vColor.rgb *= uAmbient + uSunColor * max(dot(n, uSunDir), 0.0);
+#elif defined(LIT)
+  vNormal = normal;
+#endif
+#ifdef FOG
   vDistance = length(world.xyz - uCameraPos);
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
 const char* kMeshFragment = R"(
+#if defined(LIT) && !defined(FACELIT)
 in vec3 vNormal;
+#endif
+#ifdef TEXTURED
 in vec2 vUv;
+#endif
+#ifdef PLAIN
+flat in vec4 vColor;
+#else
 in vec4 vColor;
+#endif
+#ifdef FOG
 in float vDistance;
+#endif
 uniform sampler2D uTexture;
 uniform float uCutoff;
 uniform vec3 uSunDir;
@@ -85,43 +134,50 @@ uniform vec3 uFog;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
   // uv (0,0) is the picture's top-left, as pictures are stored (top row first).
   vec4 c = texture(uTexture, vUv) * vColor;
+#else
+  vec4 c = vColor;
+#endif
 #ifdef CUTOFF
   // Only in its own variant: a shader that may discard loses the early depth test.
   if (c.a < uCutoff) discard;
 #endif
-#ifdef LIT
+#if defined(LIT) && !defined(FACELIT)
   vec3 n = vNormal * inversesqrt(max(dot(vNormal, vNormal), 1e-12));
   if (!gl_FrontFacing) n = -n;
   c.rgb *= uAmbient + uSunColor * max(dot(n, uSunDir), 0.0);
 #endif
-  if (uFog.z > 0.5)
-    c.rgb = mix(uFogColor, c.rgb, clamp((uFog.y - vDistance) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0));
+#ifdef FOG
+  c.rgb = mix(uFogColor, c.rgb, clamp((uFog.y - vDistance) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0));
+#endif
   fragColor = c;
 }
 )";
 
+// The sky's view ray is worked out at the corners of its triangle: it is
+// linear across the screen, so each pixel only normalises it.
 const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vRay;
 void main() {
   vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vNdc = p;
+  vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+  vRay = b.xyz / b.w - a.xyz / a.w;
   gl_Position = vec4(p, 1.0, 1.0);  // on the far plane
 }
 )";
 
 const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform vec3 uSky;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 out vec4 fragColor;
 void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 d = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 d = normalize(vRay);
   vec3 c = d.y > 0.0 ? mix(uHorizon, uSky, pow(d.y, 0.6)) : mix(uHorizon, uGround, sqrt(min(-d.y * 4.0, 1.0)));
   fragColor = vec4(c, 1.0);
 }
@@ -242,6 +298,19 @@ struct Frustum {
   }
 };
 
+// The mesh shader variants' bits, in the order of kMeshDefines.
+enum MeshVariant : int {
+  kLit = 1,
+  kFaceLit = 2,
+  kPlain = 4,
+  kTextured = 8,
+  kSkinned = 16,
+  kCutoff = 32,
+  kFog = 64,
+};
+constexpr int kMeshVariantBits = 7, kMeshVariants = 1 << kMeshVariantBits;
+const char* const kMeshDefines[kMeshVariantBits] = {"LIT", "FACELIT", "PLAIN", "TEXTURED", "SKINNED", "CUTOFF", "FOG"};
+
 // Whether a camera draws objects on this layer.
 bool Sees(const Camera& cam, int layer) { return cam.cullingMask & (1u << (unsigned(layer) & 31u)); }
 
@@ -253,22 +322,35 @@ bool Sees(const Camera& cam, int layer) { return cam.cullingMask & (1u << (unsig
 
 struct Renderer::Gpu {
   unsigned generation = 0;
-  Program mesh[2][2][2];  // [lit][skinned][alpha cutoff]
+  Program mesh[kMeshVariants];  // by variant key, each built the first time it draws
   Program sky, blob, particle, simple;
   GLuint instanceVbo = 0, emptyVao = 0, quadVao = 0, quadVbo = 0, quadIbo = 0, pointVbo = 0;
   GLuint simpleVao = 0, simpleVbo = 0;
   GLuint white = 0, boneTex = 0;
   bool ok = false;
 
-  // The mesh program for an item's key (lit * 4 + skinned * 2 + cutoff).
-  Program& meshProgram(int key) { return mesh[key >> 2][(key >> 1) & 1][key & 1]; }
+  // The mesh program of a variant key, built on first use (id 0 if it failed).
+  Program& meshProgram(int key) {
+    Program& p = mesh[key];
+    if (!p.id && !meshTried[key]) {
+      meshTried[key] = true;
+      std::string defs, name = "mesh";
+      for (int bit = 0; bit < kMeshVariantBits; ++bit)
+        if (key & (1 << bit)) {
+          defs += std::string("#define ") + kMeshDefines[bit] + " 1\n";
+          name += std::string(" ") + kMeshDefines[bit];
+        }
+      p.Load(gl::Program(name, kMeshVertex, kMeshFragment, defs));
+      if (!p.id) log::Error("renderer: the {} shader failed to build; what uses it is not drawn", name);
+    }
+    return p;
+  }
+  bool meshTried[kMeshVariants] = {};
 
   ~Gpu() {
     if (generation != gl::Generation()) return;
-    for (auto& lit : mesh)
-      for (auto& sk : lit)
-        for (auto& p : sk)
-          if (p.id) glDeleteProgram(p.id);
+    for (auto& p : mesh)
+      if (p.id) glDeleteProgram(p.id);
     for (Program* p : {&sky, &blob, &particle, &simple})
       if (p->id) glDeleteProgram(p->id);
     GLuint bufs[] = {instanceVbo, quadVbo, quadIbo, pointVbo, simpleVbo};
@@ -283,7 +365,7 @@ struct Renderer::Gpu {
 struct Renderer::Item {
   // Batch key, compared in this order.
   int queue;
-  int program;  // lit * 4 + skinned * 2 + cutoff
+  int program;  // the mesh shader variant (MeshVariant bits)
   int cull;     // 1 when back faces are culled
   float cutoff;
   Texture* texture;
@@ -336,7 +418,7 @@ struct Renderer::CameraPass {
   Vec3 sunDir;
   Color sunColor;
   float sunIntensity;
-  bool primed[8] = {};
+  bool primed[kMeshVariants] = {};
 };
 
 Renderer::Renderer() = default;
@@ -361,16 +443,8 @@ bool Renderer::EnsureGpu() {
   Gpu& g = *gpu_;
   g.generation = gen;
   g.ok = true;
-  for (int lit = 0; lit < 2; ++lit)
-    for (int sk = 0; sk < 2; ++sk)
-      for (int cut = 0; cut < 2; ++cut) {
-        std::string defs = std::string(lit ? "#define LIT 1\n" : "") + (sk ? "#define SKINNED 1\n" : "") +
-                           (cut ? "#define CUTOFF 1\n" : "");
-        std::string name = std::string("mesh") + (lit ? " lit" : " unlit") + (sk ? " skinned" : "") +
-                           (cut ? " cutoff" : "");
-        g.mesh[lit][sk][cut].Load(gl::Program(name, kMeshVertex, kMeshFragment, defs));
-        g.ok = g.ok && g.mesh[lit][sk][cut].id;
-      }
+  // The plain lit variant is built now so a driver that cannot build mesh shaders is found at once.
+  g.ok = g.meshProgram(kLit | kPlain | kTextured).id != 0;
   g.sky.Load(gl::Program("sky", kSkyVertex, kSkyFragment));
   g.blob.Load(gl::Program("blob shadow", kBlobVertex, kBlobFragment));
   g.particle.Load(gl::Program("particles", kParticleVertex, kParticleFragment));
@@ -488,6 +562,7 @@ void Renderer::Render() {
 
 void Renderer::CollectItems() {
   items_.clear();
+  const bool fog = RenderSettings::fog;
   boneData_.clear();
   for (MeshRenderer* r : meshRenderers_) {
     if (!r->mesh || r->destroyed() || !r->isActiveAndEnabled()) continue;
@@ -517,11 +592,13 @@ void Renderer::CollectItems() {
       Color c = m->finalColor();
       Item it;
       it.queue = m->queue();
-      it.program = (m->lit() ? 4 : 0) + (skinned ? 2 : 0) + (m->alphaCutoff > 0 ? 1 : 0);
       it.cull = m->doubleSided ? 0 : 1;
-      it.cutoff = m->alphaCutoff;
       it.texture = m->usesTexture() ? m->mainTexture.get() : nullptr;
       if (it.texture) it.texture->Prepare();  // this frame's pictures paint together on the workers
+      it.program = (m->alphaCutoff > 0 ? kCutoff : 0) | (skinned ? kSkinned : 0) | (fog ? kFog : 0) |
+                   (it.texture ? kTextured : 0) | (mesh->vertexColours() ? 0 : kPlain);
+      if (m->lit()) it.program |= kLit | (mesh->flatShaded() && it.cull ? kFaceLit : 0);
+      it.cutoff = m->alphaCutoff;
       it.mesh = mesh;
       it.subMesh = s;
       it.renderer = r;
@@ -686,8 +763,9 @@ void Renderer::UseMeshProgram(CameraPass& pass, int program) {
 void Renderer::DrawBatch(CameraPass& pass, const Batch& b) {
   Gpu& g = *gpu_;
   Item& it = *b.first;
-  UseMeshProgram(pass, it.program);
   const Program& p = g.meshProgram(it.program);
+  if (!p.id) return;
+  UseMeshProgram(pass, it.program);
   if (it.transparent) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);

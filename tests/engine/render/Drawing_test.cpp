@@ -70,6 +70,41 @@ TEST_F(RenderTest, SunLightsTheFacesTurnedTowardIt) {
   EXPECT_TRUE(Near(At(Draw(), 80, 45), {128, 128, 128}));
 }
 
+// Flat faces are lit once per corner, other surfaces per pixel: a tilted,
+// stretched box must come out the same either way, and a mesh's own vertex
+// colours must still show.
+TEST_F(RenderTest, LightPerCornerMatchesLightPerPixelAndVertexColoursShow) {
+  RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f);
+  MakeCamera();
+  auto* sunGo = GameObject::Create("Sun");
+  sunGo->AddComponent<Light>()->intensity = 0.7f;
+  sunGo->transform.SetRotation(LookRotation({0.5f, -0.4f, 0.8f}));
+  MeshRenderer* box = MakeBox({0, 0, 5}, Color(0.9f, 0.8f, 0.7f), "Diffuse", {2.5f, 0.6f, 1.5f});
+  box->transform->SetEulerAngles({20, 35, 10});
+  ASSERT_TRUE(box->mesh->flatShaded());
+  const Image perCorner = Draw();
+  // Seen from both sides, the same faces take the per-pixel path.
+  box->materials[0]->doubleSided = true;
+  const Image perPixel = Draw();
+  int compared = 0;
+  for (int y = 0; y < 90; y += 2)
+    for (int x = 0; x < 160; x += 2) {
+      Rgb a = At(perCorner, x, y), b = At(perPixel, x, y);
+      if (a.r + a.g + a.b == 0 && b.r + b.g + b.b == 0) continue;
+      ++compared;
+      ASSERT_TRUE(Near(a, b, 2)) << x << "," << y;
+    }
+  EXPECT_GT(compared, 100);
+
+  box->gameObject->SetActive(false);
+  MeshData quad = MeshData::Quad();
+  quad.colors.assign(quad.positions.size(), Color(1, 0, 0));
+  auto* go = GameObject::Create("Coloured");
+  go->transform.SetPosition({0, 0, 3});
+  go->AddComponent<MeshRenderer>(Mesh::Create(quad), Material::Create("Unlit/Color", Color(1, 1, 0.5f)));
+  EXPECT_TRUE(Near(At(Draw(), 80, 45), {255, 0, 0}));
+}
+
 TEST_F(RenderTest, FogTurnsFarThingsToTheFogColour) {
   RenderSettings::fog = true;
   RenderSettings::fogColor = Color(0, 1, 0);

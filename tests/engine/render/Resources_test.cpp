@@ -151,6 +151,27 @@ TEST(Meshes, BadIndicesAreDroppedNotDrawn) {
   EXPECT_TRUE(log::Contains("Quad"));
 }
 
+TEST(Meshes, FlatFacesAndVertexColoursAreKnown) {
+  MeshData coloured = MeshData::Quad(), white = MeshData::Quad();
+  coloured.colors.assign(coloured.positions.size(), Color(1, 0, 0));
+  white.colors.assign(white.positions.size(), Color::White());
+  struct Case {
+    const char* name;
+    MeshData data;
+    bool flat, colours;
+  };
+  const Case cases[] = {
+      {"box", MeshData::Box(), true, false},      {"plane", MeshData::Plane({4, 4}, 3), true, false},
+      {"sphere", MeshData::Sphere(), false, false}, {"capsule", MeshData::Capsule(), false, false},
+      {"red quad", coloured, true, true},          {"white quad", white, true, false},
+  };
+  for (const auto& c : cases) {
+    Mesh m(c.data);
+    EXPECT_EQ(m.flatShaded(), c.flat) << c.name;
+    EXPECT_EQ(m.vertexColours(), c.colours) << c.name;
+  }
+}
+
 TEST(Meshes, BuiltInShapesFaceOutwardAndClockwise) {
   struct Case {
     const char* name;
