@@ -45,6 +45,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Renderer.h"
 #include "game/GameMain.h"
 
 #ifndef SOCCER_VERSION
@@ -165,6 +166,9 @@ int RunWindowed(const RunOptions& o, bool seeded, long long benchmarkFrames) {
           benchmark.Record(ms);
           if (frames >= benchmarkFrames) {
             std::printf("frame times: %s\n", benchmark.Summary().c_str());
+            if (auto* renderer = engine->FindModule<Renderer>())
+              std::printf("last frame: %d draw calls, %lld triangles\n", renderer->stats().drawCalls,
+                          renderer->stats().triangles);
             std::fflush(stdout);
             break;
           }

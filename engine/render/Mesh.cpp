@@ -71,6 +71,24 @@ void Mesh::Measure() {
       at += sm.indices.size();
     }
   }
+  boneSpheres_.clear();
+  if (skinned_) {
+    // Boxes per bone slot first (slot boneSlots_ holds the unbound vertices), then spheres round their centres.
+    auto slot = [&](size_t i) {
+      return size_t(i < data_.bones.size() && data_.bones[i] >= 0 ? data_.bones[i] : boneSlots_);
+    };
+    std::vector<Vec3> lo(size_t(boneSlots_) + 1, Vec3(INFINITY)), hi(size_t(boneSlots_) + 1, Vec3(-INFINITY));
+    for (size_t i = 0; i < data_.positions.size(); ++i) {
+      lo[slot(i)] = glm::min(lo[slot(i)], data_.positions[i]);
+      hi[slot(i)] = glm::max(hi[slot(i)], data_.positions[i]);
+    }
+    for (size_t b = 0; b < lo.size(); ++b)
+      boneSpheres_.push_back(lo[b].x > hi[b].x ? Vec4(0, 0, 0, -1) : Vec4((lo[b] + hi[b]) * 0.5f, 0));
+    for (size_t i = 0; i < data_.positions.size(); ++i) {
+      Vec4& sphere = boneSpheres_[slot(i)];
+      sphere.w = std::max(sphere.w, glm::length(data_.positions[i] - Vec3(sphere)));
+    }
+  }
   vertexColours_ = false;
   for (const Color& c : data_.colors)
     if (c.r != 1 || c.g != 1 || c.b != 1 || c.a != 1) vertexColours_ = true;

@@ -40,6 +40,10 @@ class Mesh {
   // True when every triangle's corners share one normal (boxes, planes, stands):
   // such faces can be lit once per corner instead of per pixel.
   bool flatShaded() const { return flatShaded_; }
+  // Skinned meshes: a sphere (centre, radius; radius < 0 when empty) round the
+  // rest-pose vertices of each bone slot, and last one round the vertices bound
+  // to no bone, so a posed figure's bounds follow its bones (for culling).
+  const std::vector<Vec4>& boneSpheres() const { return boneSpheres_; }
   // Local bounding sphere (for culling).
   Vec3 boundsCentre() const { return centre_; }
   float boundsRadius() const { return radius_; }
@@ -54,6 +58,7 @@ class Mesh {
   void Measure();
   MeshData data_;
   std::vector<size_t> offsets_;
+  std::vector<Vec4> boneSpheres_;
   Vec3 centre_{0};
   float radius_ = 0;
   bool skinned_ = false;

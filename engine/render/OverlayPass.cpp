@@ -43,6 +43,9 @@ bool SameBatch(const Quad2D& a, const Quad2D& b) {
 }
 }  // namespace
 
+OverlayPass::OverlayPass() = default;
+OverlayPass::~OverlayPass() = default;
+
 void OverlayPass::BeginFrame() {
   if (!drewLastFrame_) Overlay2D::Pending().clear();
   drewLastFrame_ = false;
@@ -70,8 +73,8 @@ void OverlayPass::Render() {
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
 
-    std::vector<gl::SimpleVertex> verts;
-    verts.reserve(quads.size() * 6);
+    std::vector<gl::SimpleVertex>& verts = verts_;
+    verts.clear();
     for (auto& q : quads) {
       const Color& c = q.color;
       gl::SimpleVertex a{q.min.x, q.min.y, 0, q.uvMin.x, q.uvMax.y, c.r, c.g, c.b, c.a};

@@ -3,6 +3,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
@@ -560,6 +562,38 @@ void Renderer::Render() {
   glViewport(0, 0, w, h);
 }
 
+namespace {
+float MaxScale(const Mat4& m) {
+  return std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
+                             glm::dot(Vec3(m[2]), Vec3(m[2]))}));
+}
+}  // namespace
+
+// The sphere round a skinned mesh as its bones (bones_) pose it: each bone
+// slot's rest sphere carried by that bone's matrix, the unbound part by the model.
+void Renderer::PosedBounds(const Mesh& mesh, const Mat4& model, Vec3& centre, float& radius) const {
+  const auto& spheres = mesh.boneSpheres();
+  Vec3 lo(INFINITY), hi(-INFINITY);
+  std::array<Vec4, 64> placed;
+  size_t n = 0;
+  for (size_t b = 0; b < spheres.size() && n < placed.size(); ++b) {
+    if (spheres[b].w < 0) continue;
+    const Mat4& m = b < size_t(mesh.boneSlots()) ? bones_[b] : model;
+    Vec3 c = Vec3(m * Vec4(Vec3(spheres[b]), 1));
+    float r = spheres[b].w * MaxScale(m);
+    lo = glm::min(lo, c - Vec3(r));
+    hi = glm::max(hi, c + Vec3(r));
+    placed[n++] = Vec4(c, r);
+  }
+  if (n == 0 || n == placed.size()) {
+    radius = 1e9f;  // nothing to go by (or too many parts to list): always drawn
+    return;
+  }
+  centre = (lo + hi) * 0.5f;
+  radius = 0;
+  for (size_t i = 0; i < n; ++i) radius = std::max(radius, glm::length(Vec3(placed[i]) - centre) + placed[i].w);
+}
+
 void Renderer::CollectItems() {
   items_.clear();
   const bool fog = RenderSettings::fog;
@@ -572,9 +606,7 @@ void Renderer::CollectItems() {
     bool skinned = !r->bones.empty() && mesh->skinned();
     Mat4 model = r->transform->localToWorldMatrix();
     Vec3 centre = Vec3(model * Vec4(mesh->boundsCentre(), 1));
-    float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-    // Skinned figures reach out of their rest bounds: no culling for them.
-    float radius = skinned ? 1e9f : mesh->boundsRadius() * scale;
+    float radius = mesh->boundsRadius() * MaxScale(model);
     float boneBase = 0;
     if (skinned) {
       r->BoneMatrices(bones_);
@@ -582,6 +614,8 @@ void Renderer::CollectItems() {
       if (bones_.size() < size_t(mesh->boneSlots())) bones_.resize(size_t(mesh->boneSlots()), model);
       boneBase = float(boneData_.size());
       boneData_.insert(boneData_.end(), bones_.begin(), bones_.end());
+      // A posed figure reaches out of its rest bounds: bound it by where its bones put each part.
+      PosedBounds(*mesh, model, centre, radius);
     }
     for (int s = 0; s < subs; ++s) {
       if (mesh->indexCount(s) == 0) continue;

@@ -28,6 +28,7 @@ class BlobShadow;
 class TrailRenderer;
 class ParticleSystem;
 class Texture;
+class Mesh;
 namespace gl {
 struct Instance;
 struct SimpleVertex;
@@ -77,6 +78,7 @@ class Renderer : public Module {
   struct Batch;
   struct CameraPass;
   void CollectItems();
+  void PosedBounds(const Mesh& mesh, const Mat4& model, Vec3& centre, float& radius) const;
   bool EnsureGpu();
   // One camera's frame, step by step in drawing order.
   void DrawCamera(Camera& cam);

@@ -26,9 +26,14 @@ std::shared_ptr<eng::Material> Unlit(eng::Color c, const std::string& texture, b
 
 GameObject* Drawn(const std::string& name, const eng::MeshData& mesh,
                   std::initializer_list<std::shared_ptr<eng::Material>> materials, eng::Transform* parent) {
+  return Drawn(name, eng::Mesh::Create(mesh), materials, parent);
+}
+
+GameObject* Drawn(const std::string& name, std::shared_ptr<eng::Mesh> mesh,
+                  std::initializer_list<std::shared_ptr<eng::Material>> materials, eng::Transform* parent) {
   GameObject* go = GameObject::Create(name, parent);
   auto* r = go->AddComponent<eng::MeshRenderer>();
-  r->mesh = eng::Mesh::Create(mesh);
+  r->mesh = std::move(mesh);
   r->materials.assign(materials.begin(), materials.end());
   return go;
 }

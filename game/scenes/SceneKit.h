@@ -13,6 +13,7 @@ class GameObject;
 class Transform;
 class Material;
 class Texture;
+class Mesh;
 class Animator;
 class AnimatorController;
 class BoxCollider;
@@ -22,6 +23,10 @@ namespace game::kit {
 
 // An object drawing `mesh` with one material per sub-mesh.
 eng::GameObject* Drawn(const std::string& name, const eng::MeshData& mesh,
+                       std::initializer_list<std::shared_ptr<eng::Material>> materials,
+                       eng::Transform* parent = nullptr);
+// The same with a mesh many objects share (boards, flags): they can be drawn together.
+eng::GameObject* Drawn(const std::string& name, std::shared_ptr<eng::Mesh> mesh,
                        std::initializer_list<std::shared_ptr<eng::Material>> materials,
                        eng::Transform* parent = nullptr);
 std::shared_ptr<eng::Material> Lit(eng::Color c, const std::string& texture = "");

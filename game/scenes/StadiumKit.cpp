@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/ads/BannerControl.h"
@@ -70,7 +71,7 @@ void Pitch() {
 
 void AdBoards() {
   // Advertising boards around the pitch: a tall texture of four stacked images.
-  auto boardMesh = MakeAdBoard(6, 0.9f);
+  auto boardMesh = eng::Mesh::Create(MakeAdBoard(6, 0.9f));  // one mesh: the boards draw together
   auto frame = Lit(Color::Rgb8(40, 44, 52));  // top and ends
   int b = 0;
   auto board = [&](Vec3 pos, float yaw) {
@@ -153,7 +154,7 @@ GameObject* Goal(const char* name, float sign) {
 }
 
 std::pair<GameObject*, GameObject*> CornerFlags(float lineZ) {
-  auto flagMesh = MakeCornerFlag(1.5f);
+  auto flagMesh = eng::Mesh::Create(MakeCornerFlag(1.5f));
   std::pair<GameObject*, GameObject*> out;
   for (float x : {-kHalfWidth, kHalfWidth}) {
     GameObject* f = Drawn("CornerFlag", flagMesh, {Lit(Color::White()), Lit(Color::Rgb8(250, 210, 20))});

@@ -292,6 +292,18 @@ TEST_F(RenderTest, SkinnedVerticesFollowTheirBone) {
   Image img = Draw();
   EXPECT_TRUE(Near(At(img, int(rest.x), int(rest.y)), {0, 0, 0}));
   EXPECT_TRUE(Near(At(img, int(moved.x), int(moved.y)), {255, 0, 0}));
+
+  // Culling goes by where the bones put the parts: the figure's root far out of
+  // view with its head bone carried back in front of the camera still draws,
+  // and with the head out of view too nothing is drawn.
+  const Renderer& renderer = engine.GetModule<Renderer>();
+  root->transform.SetPosition({60, 0, 0});
+  head->transform.SetLocalPosition(RestPosition(Bone::Head) + Vec3(-60, 0, 0));
+  EXPECT_TRUE(Near(At(Draw(), int(rest.x), int(rest.y)), {255, 0, 0}));
+  EXPECT_EQ(renderer.stats().triangles, 12);
+  head->transform.SetLocalPosition(RestPosition(Bone::Head));
+  EXPECT_TRUE(Near(At(Draw(), int(rest.x), int(rest.y)), {0, 0, 0}));
+  EXPECT_EQ(renderer.stats().triangles, 0);
 }
 
 TEST_F(RenderTest, BlobShadowsTrailsAndParticlesDraw) {
