@@ -37,12 +37,13 @@ float WorldShape::inscribed() const {
   return 0;
 }
 
-WorldShape MakeWorldShape(const Collider& c) {
+WorldShape MakeWorldShape(const Collider& c) { return MakeWorldShape(c, AbsV(c.transform->lossyScale())); }
+
+WorldShape MakeWorldShape(const Collider& c, const Vec3& scale) {
   WorldShape s;
   s.kind = c.shape();
   const Transform& t = *c.transform;
   Quat rot = t.rotation();
-  Vec3 scale = AbsV(t.lossyScale());
   s.axes = glm::mat3_cast(rot);
   s.aligned = s.axes == glm::mat3(1.0f);
   s.center = t.TransformPoint(c.center);

@@ -25,6 +25,8 @@ struct WorldShape {
 
 // The collider's world shape from its fields and its transform as they are now.
 WorldShape MakeWorldShape(const Collider& c);
+// The same, given the transform's world scale made positive (AbsV(lossyScale())) when the caller has it.
+WorldShape MakeWorldShape(const Collider& c, const Vec3& scale);
 
 inline bool BoundsOverlap(const WorldShape& a, const WorldShape& b) {
   return a.lo.x <= b.hi.x && a.hi.x >= b.lo.x && a.lo.y <= b.hi.y && a.hi.y >= b.lo.y &&

@@ -226,7 +226,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& r) {
     return;
   }
   if (!moved) return;
-  r.geo = physics_detail::MakeWorldShape(c);
+  r.geo = physics_detail::MakeWorldShape(c, scale);
   if (r.standalone()) {
     if (!r.object) return;
     if (!r.body && !r.movable) {
@@ -567,14 +567,14 @@ void PhysicsWorld::Impl::Writeback() {
     b.sig = Signature(&tr);
     // Bullet last boxed it before it moved; queries after the step need it here.
     world.updateSingleAabb(&body);
-    // Its colliders went with it.
+    // Its colliders went with it (their scale is the one this step's sync found).
     for (auto* s : b.solids) {
       s->sig = Signature(s->c->transform);
-      s->geo = physics_detail::MakeWorldShape(*s->c);
+      s->geo = physics_detail::MakeWorldShape(*s->c, s->params.scale);
     }
     for (auto* s : b.riders) {
       s->sig = Signature(s->c->transform);
-      s->geo = physics_detail::MakeWorldShape(*s->c);
+      s->geo = physics_detail::MakeWorldShape(*s->c, s->params.scale);
       if (s->object) {
         s->object->setWorldTransform(Pose(s->c->transform->TransformPoint(s->c->center), s->c->transform->rotation()));
         world.updateSingleAabb(s->object.get());
