@@ -31,8 +31,10 @@ Engine::~Engine() {
   routines_.clear();
   timedCalls_.clear();
   // Modules leave in reverse table order, so the later rows (drawing, sound)
-  // go before the ones they stand on. None may be created from here on.
+  // go before the ones they stand on. None may be created from here on, and
+  // remembered answers no longer hold.
   shuttingDown_ = true;
+  serial_ = ~0ull;  // matches no remembered answer
   ModuleList order = moduleList_;
   moduleList_ = std::make_shared<const std::vector<Module*>>();
   for (auto it = order->rbegin(); it != order->rend(); ++it) {
@@ -162,16 +164,27 @@ void Engine::Frame(float unscaledDt) {
 void Engine::StartPending() {
   // Only the components not started yet, in creation order; a Start that
   // makes components appends to the list, and they start in the same pass.
+  // Nothing starts unless a component was enabled since the last look.
+  if (!mayStart_) return;
+  mayStart_ = false;
   bool any = false;
   for (size_t i = 0; i < unstarted_.size(); ++i) {
     Component* c = unstarted_[i];
     if (!c->started_ && c->enableState_ && !c->destroyed_) {
       c->started_ = true;
       any = true;
+      JoinPhases(c);
       c->Start();
     }
   }
   if (any) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
+}
+
+void Engine::JoinPhases(Component* c) {
+  // A component takes part in the frame's phases from its start, in creation
+  // order among the others (one created earlier may start later).
+  auto earlier = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+  for (auto& list : phaseLists_) list.insert(std::upper_bound(list.begin(), list.end(), c, earlier), c);
 }
 
 // ---------------------------------------------------------------------------
@@ -193,7 +206,6 @@ void Engine::Register(Component* c) {
   c->order_ = nextOrder_++;
   componentOrder_.push_back(c);
   unstarted_.push_back(c);
-  for (auto& list : phaseLists_) list.push_back(c);
 }
 
 void Engine::ApplyActivation(GameObject* go) {
@@ -213,6 +225,7 @@ void Engine::ApplyActivation(GameObject* go) {
     if (want == c->enableState_) continue;
     c->enableState_ = want;
     if (want) {
+      if (!c->started_) mayStart_ = true;
       c->OnEnable();
     } else {
       c->OnDisable();
@@ -253,6 +266,7 @@ void Engine::MarkDestroy(GameObject* go, float delay) {
     return;
   }
   go->destroyed_ = true;
+  ++ownerChanges_;
   for (auto& c : go->components_) c->destroyed_ = true;
   go->ForgetLookups();
   ForgetFinds();
@@ -262,6 +276,7 @@ void Engine::MarkDestroy(GameObject* go, float delay) {
 
 void Engine::MarkDestroy(Component* c) {
   c->destroyed_ = true;
+  ++ownerChanges_;
   if (c->gameObject) c->gameObject->ForgetLookups();
   ForgetFinds();
   needsCleanup_ = true;
@@ -456,6 +471,16 @@ bool Engine::WaitOver(const RoutineWait& w, bool endOfFrame) const {
 }
 
 void Engine::RunRoutines(bool endOfFrame) {
+  if (!endOfFrame) {
+    ownerChangesAtCheck_ = ownerChanges_;
+  } else {
+    // At the end of the frame only a routine waiting for it can go on, and a
+    // routine can only have lost its owner if something was destroyed or
+    // deactivated since the frame's pass looked: with neither, the pass
+    // would do nothing.
+    if (detail::endOfFrameWaits == endOfFrameWaitsSeen_ && ownerChanges_ == ownerChangesAtCheck_) return;
+    endOfFrameWaitsSeen_ = detail::endOfFrameWaits;
+  }
   size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
     RoutineEntry& r = routines_[i];

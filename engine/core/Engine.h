@@ -77,15 +77,23 @@ class Engine {
   // The module of type M, created on first use. A module made during a frame
   // joins the frame from its next phase: each phase walks the module list it
   // started with, and a new module replaces the list rather than changing it.
+  // Asked for many times a frame (every key query asks for the input), so
+  // each type remembers its answer for the engine that gave it.
   template <class M>
   M& GetModule() {
-    auto it = modules_.find(typeid(M));
-    if (it != modules_.end()) return *static_cast<M*>(it->second.get());
-    ENG_ASSERT(!shuttingDown_, "module {} asked for while the engine shuts its modules down", typeid(M).name());
-    auto m = std::make_unique<M>();
-    M* raw = m.get();
-    AddModule(typeid(M), std::move(m));
-    return *raw;
+    KnownModule<M>& known = knownModule_<M>;
+    if (known.engine == serial_) return *known.module;
+    M* found;
+    if (auto it = modules_.find(typeid(M)); it != modules_.end()) {
+      found = static_cast<M*>(it->second.get());
+    } else {
+      ENG_ASSERT(!shuttingDown_, "module {} asked for while the engine shuts its modules down", typeid(M).name());
+      auto m = std::make_unique<M>();
+      found = m.get();
+      AddModule(typeid(M), std::move(m));
+    }
+    if (!shuttingDown_) known = {serial_, found};
+    return *found;
   }
   // Every module in table order, as a list that stays as it is (a screen
   // capture runs their Render hooks).
@@ -135,6 +143,8 @@ class Engine {
   GameObject* NewObject(const std::string& name, Transform* parent);
   void Register(Component* c);
   void RefreshActivation(GameObject* go);
+  // An object's activeInHierarchy changed (routines check their owners).
+  void NoteActivityChange() { ++ownerChanges_; }
   void MarkDestroy(GameObject* go, float delay);
   void MarkDestroy(Component* c);
   void MarkPersistent(GameObject* go);
@@ -167,7 +177,18 @@ class Engine {
     Routine::Handle handle;
   };
   void AddModule(std::type_index t, std::unique_ptr<Module> m);
+  // GetModule's remembered answers: which engine (by serial, never reused) and its module.
+  template <class M>
+  struct KnownModule {
+    unsigned long long engine = 0;
+    M* module = nullptr;
+  };
+  template <class M>
+  static inline thread_local KnownModule<M> knownModule_;
+  static inline unsigned long long lastSerial_ = 0;
+  unsigned long long serial_ = ++lastSerial_;
   void StartPending();
+  void JoinPhases(Component* c);
   void RunTimedCalls();
   void RunRoutines(bool endOfFrame);
   bool Resume(RoutineEntry& e);
@@ -184,14 +205,19 @@ class Engine {
   std::vector<GameObject*> objectOrder_;
   std::vector<Component*> componentOrder_;
   std::vector<Component*> unstarted_;  // in creation order
-  // Per frame phase (FixedUpdate, Update, LateUpdate), the components that may
-  // do something in it, in creation order.
+  bool mayStart_ = false;               // a component was enabled since StartPending last looked
+  // Per frame phase (FixedUpdate, Update, LateUpdate), the started components
+  // that may do something in it, in creation order.
   std::vector<Component*> phaseLists_[3];
   static int PhaseIndex(unsigned char phase) { return phase == 1 ? 0 : phase == 2 ? 1 : 2; }
   std::map<std::type_index, std::unique_ptr<Module>> modules_;
   ModuleList moduleList_ = std::make_shared<const std::vector<Module*>>();
   std::vector<TimedCall> timedCalls_;
   std::vector<RoutineEntry> routines_;
+  // Destroys and activity changes so far, and their count when the frame's
+  // routine pass began; the end-of-frame waits seen by the last end-of-frame pass.
+  long long ownerChanges_ = 0, ownerChangesAtCheck_ = 0;
+  long long endOfFrameWaitsSeen_ = 0;
   std::vector<std::pair<GameObject*, double>> delayedDestroys_;
   std::vector<GameObject*> pendingActivation_;
   std::vector<GameObject*> activationStack_;  // RefreshActivation's children still to visit

@@ -17,6 +17,7 @@ void GameObject::UpdateHierarchyActive() {
   // Unchanged here means unchanged for every child too.
   if (active == hierarchyActive_) return;
   hierarchyActive_ = active;
+  Engine::Get().NoteActivityChange();
   for (Transform* child : transform.children()) child->gameObject->UpdateHierarchyActive();
 }
 

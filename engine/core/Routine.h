@@ -106,6 +106,9 @@ SetWait<F> MakeWait(F f) { return SetWait<F>{std::move(f)}; }
 double GameClock();
 double RealClock();
 long long FrameClock();
+// How many end-of-frame waits have begun (the engine skips its end-of-frame
+// routine pass while none has).
+inline long long endOfFrameWaits = 0;
 }  // namespace detail
 
 inline auto WaitForSeconds(float s) {
@@ -127,7 +130,10 @@ inline auto NextFrame() {
   });
 }
 inline auto WaitForEndOfFrame() {
-  return detail::MakeWait([](RoutineWait& w) { w.kind = RoutineWait::Kind::EndOfFrame; });
+  return detail::MakeWait([](RoutineWait& w) {
+    w.kind = RoutineWait::Kind::EndOfFrame;
+    ++detail::endOfFrameWaits;
+  });
 }
 inline auto WaitUntil(std::function<bool()> cond) {
   return detail::MakeWait([c = std::move(cond)](RoutineWait& w) {

@@ -79,6 +79,68 @@ TEST_F(LifecycleTest, ComponentsRunInCreationOrderAndInactiveOnesAreSkipped) {
                                                "c.LateUpdate"}));
 }
 
+// A component created early on an inactive object starts late, and from then
+// on still runs before the ones created after it.
+TEST_F(LifecycleTest, LateStartersRunInCreationOrder) {
+  auto* a = GameObject::Create("a");
+  a->SetActive(false);
+  a->AddComponent<Recorder>("a");
+  GameObject::Create("b")->AddComponent<Recorder>("b");
+  engine.Frame(0.001f);
+  g_calls.clear();
+  a->SetActive(true);
+  engine.Frame(0.001f);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "b.Update",
+                                               "a.LateUpdate", "b.LateUpdate"}));
+}
+
+// A routine whose owner is lost late in the frame (its object deactivated in
+// LateUpdate while the owner itself is disabled, so no OnDisable stops it) is
+// gone by the end of that frame, as is one waiting for the end of the frame
+// on a destroyed owner; one waiting for the end of the frame runs there.
+TEST_F(LifecycleTest, RoutinesLoseLateLostOwnersByTheEndOfTheFrame) {
+  struct Host : Component {};
+  struct Switch : Component {
+    std::function<void()> late;
+    void LateUpdate() override {
+      if (late) late();
+    }
+  };
+  auto* go = GameObject::Create("h");
+  auto* host = go->AddComponent<Host>();
+  auto* sw = GameObject::Create("s")->AddComponent<Switch>();
+  int ticks = 0, endOfFrame = 0;
+  host->StartCoroutine([](int& t) -> Routine {
+    for (;;) {
+      co_await NextFrame();
+      ++t;
+    }
+  }(ticks));
+  engine.Frame(0.001f);
+  EXPECT_EQ(ticks, 1);
+  host->SetEnabled(false);
+  sw->late = [go] { go->SetActive(false); };
+  engine.Frame(0.001f);
+  EXPECT_EQ(ticks, 2);
+  sw->late = nullptr;
+  go->SetActive(true);
+  engine.Frame(0.001f);
+  EXPECT_EQ(ticks, 2) << "the routine of a lost owner went on";
+
+  sw->StartCoroutine([](int& e) -> Routine {
+    for (;;) {
+      co_await WaitForEndOfFrame();
+      ++e;
+    }
+  }(endOfFrame));
+  engine.Frame(0.001f);
+  EXPECT_EQ(endOfFrame, 1);
+  GameObject::Destroy(sw->gameObject);
+  engine.Frame(0.001f);
+  engine.Frame(0.001f);
+  EXPECT_EQ(endOfFrame, 1);  // a destroyed owner's routine does not reach the end of its frame
+}
+
 TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameAndClearsRefs) {
   auto* go = GameObject::Create("a");
   auto* child = GameObject::Create("child", &go->transform);
