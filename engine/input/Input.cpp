@@ -150,6 +150,8 @@ bool Input::GetKeyUp(const std::string& name) {
   return in.keysUp_.count(name) > 0 && !in.swallowed_.count(name);
 }
 
+bool Input::anyKeyHeld() { return !I().keysHeld_.empty(); }
+
 bool Input::anyKeyDown() {
   Input& in = I();
   for (const std::string& k : in.keysDown_)

@@ -52,6 +52,8 @@ class Input : public Module {
   static bool GetKeyDown(const std::string& name);
   static bool GetKeyUp(const std::string& name);
   static bool anyKeyDown();
+  // Some key is held (whether or not it is swallowed).
+  static bool anyKeyHeld();
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);

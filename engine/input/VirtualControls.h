@@ -7,6 +7,7 @@
 // held while any source holds it. Edges are computed once per frame.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -44,19 +45,24 @@ class VirtualControls : public Module {
 
  private:
   static VirtualControls& I();
+  // Names are numbered when first used; each source and the combined answers
+  // keep one slot per number, so a frame combines them without a name lookup.
+  int AxisId(const std::string& name);
+  int ButtonId(const std::string& name);
   struct Src {
-    std::map<std::string, float> axes;
-    std::map<std::string, bool> buttons;
-    std::map<std::string, bool> taps;
+    std::vector<float> axes;
+    std::vector<char> buttons, taps;
   };
   Src src_[int(ControlSource::Count)];
-  std::map<std::string, float> axes_;
-  // Every button name any source has used, with this frame's answers: kept
-  // from frame to frame, so presses and releases add nothing to the map.
+  std::map<std::string, int> axisIds_, buttonIds_;
+  std::vector<float> axes_;
+  // This frame's answers per button; a name stays once any source used it.
   struct Button {
     bool held = false, down = false, up = false;
   };
-  std::map<std::string, Button> buttons_;
+  std::vector<Button> buttons_;
+  static const Button* FindButton(const std::string& name);
+  int keyboardIds_[5] = {-1, -1, -1, -1, -1};  // Horizontal, Vertical, then the key buttons' slots
 };
 
 }  // namespace eng
