@@ -57,8 +57,25 @@ void PhysicsWorld::Impl::Step(float step) {
 // PhysicsWorld
 // ---------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
-PhysicsWorld::~PhysicsWorld() = default;
+namespace {
+PhysicsWorld* g_current = nullptr;
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) { g_current = this; }
+PhysicsWorld::~PhysicsWorld() {
+  if (g_current == this) g_current = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return g_current; }
+
+bool PhysicsWorld::SyncedBounds(const Collider* c, Bounds& out) const {
+  auto it = impl_->colliderOf.find(c);
+  if (it == impl_->colliderOf.end()) return false;
+  const ColliderRec& r = *it->second;
+  if (!Unchanged(r, Signature(c->transform))) return false;
+  out = {r.geo.lo, r.geo.hi};
+  return true;
+}
 
 void PhysicsWorld::FixedStep(float step) {
   if (step > 0) impl_->Step(step);

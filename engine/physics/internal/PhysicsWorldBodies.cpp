@@ -129,7 +129,13 @@ void PhysicsWorld::Impl::Sync(bool forQuery) {
   ApplyMoves();
 
   for (auto& b : bodies) SyncBodySettings(*b);
-  for (auto& r : colliders) SyncCollider(*r);
+  for (auto& rp : colliders) {
+    ColliderRec& r = *rp;
+    ChainSig sig = Signature(r.c->transform);
+    // Most colliders neither moved nor changed since the last sync: nothing to do.
+    if (!topologyDirty && Unchanged(r, sig)) continue;
+    SyncCollider(r, sig);
+  }
   topologyDirty = false;
   for (auto& b : bodies) SyncBody(*b);
 }
@@ -202,9 +208,8 @@ void PhysicsWorld::Impl::SyncBodySettings(BodyRec& b) {
   if (rb.collisionDetection != b.ccd) SetCcd(b);
 }
 
-void PhysicsWorld::Impl::SyncCollider(ColliderRec& r) {
+void PhysicsWorld::Impl::SyncCollider(ColliderRec& r, const ChainSig& sig) {
   Collider& c = *r.c;
-  ChainSig sig = Signature(c.transform);
   bool moved = !(sig == r.sig);
   if (topologyDirty || !r.built || sig.parents != r.sig.parents) {
     BodyRec* b = FindBody(&c);

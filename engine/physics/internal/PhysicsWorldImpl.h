@@ -170,6 +170,13 @@ struct ColliderRec : Rec {
   bool standalone() const { return !body || params.trigger; }
 };
 
+// Whether a built collider is as its last sync left it: the same transforms
+// (its chain signature `sig` now) and the same fields (a NaN scale never is).
+inline bool Unchanged(const ColliderRec& r, const ChainSig& sig) {
+  return r.built && sig == r.sig && r.params.scale == r.params.scale && r.c->shape() == r.params.kind &&
+         SameFields(*r.c, r.params);
+}
+
 struct BodyRec : Rec {
   Rigidbody* rb = nullptr;
   uint64_t id = 0;
@@ -325,7 +332,7 @@ struct PhysicsWorld::Impl {
   void AdoptPending();
   void ApplyMoves();
   void SyncBodySettings(BodyRec& b);
-  void SyncCollider(ColliderRec& r);
+  void SyncCollider(ColliderRec& r, const physics_detail::ChainSig& sig);
   void RelativePose(const ColliderRec& r, const BodyRec& b, Vec3& pos, Quat& rot) const;
   void Build(ColliderRec& r, const Params& p);
   void DropStaleRole(ColliderRec& r);

@@ -1,5 +1,8 @@
 // Ray casts and overlap queries, as the camera's tap-to-select and the AI use them.
+#include <functional>
+
 #include "PhysicsFixture.h"
+#include "engine/physics/internal/Geometry.h"
 
 namespace physics_test {
 namespace {
@@ -81,6 +84,44 @@ TEST_F(QueriesTest, OverlapSphereListsCollidersInEnableOrder) {
   EXPECT_EQ(found[1]->gameObject, b);
   EXPECT_EQ(found[2]->gameObject, zone);
   EXPECT_EQ(Physics::OverlapSphere({0.6f, 0, 0}, 0.6f, false).size(), 2u);
+}
+
+TEST_F(QueriesTest, ColliderBoundsFollowEveryChangeBeforeTheNextStep) {
+  // A zone on a stand, read after each kind of change with no step between:
+  // the box must be where the shape is now, never where the last step left it.
+  auto* stand = GameObject::Create("Stand");
+  auto* zone = GameObject::Create("Zone", &stand->transform);
+  zone->transform.SetLocalPosition({1, 0, 0});
+  auto* box = zone->AddComponent<BoxCollider>();
+  box->isTrigger = true;
+  box->size = {2, 2, 2};
+  auto* ball = MakeBall({5, 5, 5});
+  auto* sphere = ball->GetComponent<SphereCollider>();
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"size", [&] { box->size = {4, 1, 3}; }},
+      {"centre", [&] { box->center = {0, 1, 0}; }},
+      {"own move", [&] { zone->transform.SetLocalPosition({2, 0, 1}); }},
+      {"parent move", [&] { stand->transform.SetPosition({0, 3, 0}); }},
+      {"parent turn", [&] { stand->transform.SetRotation(Euler(0, 40, 0)); }},
+      {"parent scale", [&] { stand->transform.SetLocalScale({2, 1, 1}); }},
+      {"ball radius", [&] { sphere->radius = 0.3f; }},
+      {"ball moved", [&] { ball->transform.SetPosition({-3, 1, 2}); }},
+  };
+  for (const Change& c : changes) {
+    Step();
+    c.make();
+    for (const Collider* col : {static_cast<Collider*>(box), static_cast<Collider*>(sphere)}) {
+      physics_detail::WorldShape fresh = physics_detail::MakeWorldShape(*col);
+      Bounds b = col->bounds();
+      EXPECT_EQ(b.min, fresh.lo) << c.what << " on " << col->gameObject->name;
+      EXPECT_EQ(b.max, fresh.hi) << c.what << " on " << col->gameObject->name;
+    }
+  }
 }
 
 }  // namespace
