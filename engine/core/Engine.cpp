@@ -455,7 +455,8 @@ bool Engine::Resume(RoutineEntry& e) {
   return true;
 }
 
-bool Engine::WaitOver(const RoutineWait& w, bool endOfFrame) const {
+// Asked for every routine twice a frame: kept inline in the routine pass.
+[[gnu::always_inline]] inline bool Engine::WaitOver(const RoutineWait& w, bool endOfFrame) const {
   using K = RoutineWait::Kind;
   if (endOfFrame) return w.kind == K::EndOfFrame;
   switch (w.kind) {

@@ -6,18 +6,8 @@
 
 namespace eng {
 
-Vec3 Transform::position() const {
-  Settle();
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(const Vec3& p) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
-
-Quat Transform::rotation() const {
-  Settle();
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const Quat& q) {

@@ -44,10 +44,16 @@ class Transform {
   Vec3 localEulerAngles() const { Settle(); return EulerAngles(localRotation_); }
   void SetLocalEulerAngles(const Vec3& e) { SetLocalRotation(Euler(e)); }
 
-  // World values.
-  Vec3 position() const;
+  // World values; a transform without a parent answers with its own values.
+  Vec3 position() const {
+    Settle();
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  }
   void SetPosition(const Vec3& p);
-  Quat rotation() const;
+  Quat rotation() const {
+    Settle();
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  }
   void SetRotation(const Quat& q);
   Vec3 eulerAngles() const { return EulerAngles(rotation()); }
   void SetEulerAngles(const Vec3& e) { SetRotation(Euler(e)); }
