@@ -24,6 +24,7 @@ void PhysicsWorld::Impl::Add(Rigidbody* rb) {
 }
 
 void PhysicsWorld::Impl::Remove(Collider* c) {
+  ++recordsEpoch;
   std::erase(pendingColliders, c);
   auto it = colliderOf.find(c);
   if (it == colliderOf.end()) return;
@@ -36,6 +37,7 @@ void PhysicsWorld::Impl::Remove(Collider* c) {
 }
 
 void PhysicsWorld::Impl::Remove(Rigidbody* rb) {
+  ++recordsEpoch;
   std::erase(pendingBodies, rb);
   auto it = bodyOf.find(rb);
   if (it == bodyOf.end()) return;
@@ -77,6 +79,7 @@ void PhysicsWorld::Impl::DropPair(const Key& key) {
 }
 
 void PhysicsWorld::Impl::RemoveObject(ColliderRec& r) {
+  ++recordsEpoch;
   if (r.inWorld) world.removeRigidBody(r.object.get());
   r.inWorld = false;
   r.object.reset();
@@ -84,6 +87,7 @@ void PhysicsWorld::Impl::RemoveObject(ColliderRec& r) {
 
 // Takes the collider off its body (a body that loses a solid part is rebuilt at the next sync).
 void PhysicsWorld::Impl::Detach(ColliderRec& r) {
+  ++recordsEpoch;
   BodyRec* b = r.body;
   r.body = nullptr;
   r.child = -1;
@@ -97,6 +101,7 @@ void PhysicsWorld::Impl::Detach(ColliderRec& r) {
 }
 
 void PhysicsWorld::Impl::Attach(ColliderRec& r, BodyRec* b) {
+  ++recordsEpoch;
   r.body = b;
   if (!b) return;
   auto& list = r.params.trigger ? b->riders : b->solids;
@@ -275,6 +280,7 @@ void PhysicsWorld::Impl::RelativePose(const ColliderRec& r, const BodyRec& b, Ve
 // (Re)builds a collider's shape for its current fields and its role.
 // `r.body` holds the body it belongs to (resolved by the caller).
 void PhysicsWorld::Impl::Build(ColliderRec& r, const Params& p) {
+  ++recordsEpoch;
   BodyRec* target = r.body;
   Detach(r);
   RemoveObject(r);
@@ -342,6 +348,7 @@ std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::MakeShape(ColliderRec& r) 
 
 // A Bullet object of its own: triggers, and colliders without a body.
 void PhysicsWorld::Impl::MakeObject(ColliderRec& r) {
+  ++recordsEpoch;
   if (!r.shape) return;
   btRigidBody::btRigidBodyConstructionInfo ci(0, nullptr, r.shape.get(), btVector3(0, 0, 0));
   r.object = std::make_unique<btRigidBody>(ci);
@@ -390,6 +397,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& b) {
 }
 
 void PhysicsWorld::Impl::BuildBody(BodyRec& b) {
+  ++recordsEpoch;
   Rigidbody& rb = *b.rb;
   if (b.inWorld) world.removeRigidBody(b.body.get());
   b.inWorld = false;

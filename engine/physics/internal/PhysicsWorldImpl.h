@@ -283,6 +283,14 @@ struct PhysicsWorld::Impl {
   std::vector<ContactPair> contactPairs;  // touching now, by key
   // The step's working lists, kept between steps: cleared and refilled, so a
   // step allocates nothing once they have grown to the stage's size.
+  // Bumped whenever a record changes what its Bullet objects, body or role
+  // are: lists worked out from them are worked out again.
+  uint64_t recordsEpoch = 1;
+  // The broad phase's pairs as last read, the trigger candidates they gave, and
+  // the built triggers, all kept while the pairs and the records stay the same.
+  std::vector<std::pair<const btBroadphaseProxy*, const btBroadphaseProxy*>> keptPairs_;
+  std::vector<TriggerPair> broadCandidates_;
+  uint64_t broadEpoch_ = 0, triggersEpoch_ = 0;
   std::vector<TriggerPair> candidates_;  // trigger candidates, sorted by key
   std::vector<TriggerPair> rawCandidates_, lastRawCandidates_;  // as found, this step and the last
   std::vector<ColliderRec*> triggers_;

@@ -138,23 +138,35 @@ TriggerPair Candidate(ColliderRec* x, ColliderRec* y) {
 // the path they swept so a fast ball can't skip a thin one.
 void PhysicsWorld::Impl::CollectTriggerCandidates() {
   auto& candidates = rawCandidates_;
-  candidates.clear();
   btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
-  for (int i = 0; i < pairs.size(); ++i) {
-    Rec* r0 = RecOf(pairs[i].m_pProxy0);
-    Rec* r1 = RecOf(pairs[i].m_pProxy1);
-    bool t0 = r0 && !r0->isBody && static_cast<ColliderRec*>(r0)->trigger();
-    bool t1 = r1 && !r1->isBody && static_cast<ColliderRec*>(r1)->trigger();
-    if (!t0 && !t1) continue;
-    ColliderRec *one0 = nullptr, *one1 = nullptr;
-    for (auto* x : CollidersOf(r0, one0))
-      for (auto* y : CollidersOf(r1, one1))
-        if (!DynamicPart(x) && !DynamicPart(y)) candidates.push_back(Candidate(x, y));
+  bool samePairs = broadEpoch_ == recordsEpoch && pairs.size() == int(keptPairs_.size());
+  for (int i = 0; samePairs && i < pairs.size(); ++i)
+    samePairs = pairs[i].m_pProxy0 == keptPairs_[size_t(i)].first && pairs[i].m_pProxy1 == keptPairs_[size_t(i)].second;
+  if (!samePairs) {
+    keptPairs_.clear();
+    broadCandidates_.clear();
+    for (int i = 0; i < pairs.size(); ++i) {
+      keptPairs_.emplace_back(pairs[i].m_pProxy0, pairs[i].m_pProxy1);
+      Rec* r0 = RecOf(pairs[i].m_pProxy0);
+      Rec* r1 = RecOf(pairs[i].m_pProxy1);
+      bool t0 = r0 && !r0->isBody && static_cast<ColliderRec*>(r0)->trigger();
+      bool t1 = r1 && !r1->isBody && static_cast<ColliderRec*>(r1)->trigger();
+      if (!t0 && !t1) continue;
+      ColliderRec *one0 = nullptr, *one1 = nullptr;
+      for (auto* x : CollidersOf(r0, one0))
+        for (auto* y : CollidersOf(r1, one1))
+          if (!DynamicPart(x) && !DynamicPart(y)) broadCandidates_.push_back(Candidate(x, y));
+    }
+    broadEpoch_ = recordsEpoch;
   }
+  candidates = broadCandidates_;
   auto& triggers = triggers_;
-  triggers.clear();
-  for (auto& r : colliders)
-    if (r->trigger() && r->built) triggers.push_back(r.get());
+  if (triggersEpoch_ != recordsEpoch) {
+    triggers.clear();
+    for (auto& r : colliders)
+      if (r->trigger() && r->built) triggers.push_back(r.get());
+    triggersEpoch_ = recordsEpoch;
+  }
   for (auto& bp : bodies) {
     if (!bp->dynamic()) continue;
     for (auto* s : bp->parts) {

@@ -165,5 +165,35 @@ TEST_F(TriggersTest, DisablingAColliderEndsItsPairsSilentlyAndEnablingEntersAgai
   EXPECT_EQ(log->calls, (std::vector<std::string>{"TriggerEnter:Player", "TriggerEnter:Player"}));
 }
 
+TEST_F(TriggersTest, ZoneHearsRightThroughBodiesAndItselfChangingRole) {
+  // A ball resting in a zone is caught (kinematic) and a player stands in it;
+  // the zone turns solid and back, then the ball is released: the ball and the
+  // player each enter once, and once more only when the zone is a trigger again.
+  MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto* zone = MakeBox("Zone", {0, 1, 0}, {6, 2, 6}, true);
+  auto* log = zone->AddComponent<Recorder>();
+  auto* ball = MakeBall({1, kBallRadius, 0});
+  auto* player = MakeCapsule("Player", {-1, 0.9f, 0}, 0.3f, 1.8f);
+  player->AddComponent<Rigidbody>()->isKinematic = true;
+  Step(5);
+  EXPECT_EQ(log->Count("TriggerEnter:Ball"), 1);
+  EXPECT_EQ(log->Count("TriggerEnter:Player"), 1);
+  auto* rb = ball->GetComponent<Rigidbody>();
+  rb->isKinematic = true;
+  Step(5);
+  EXPECT_EQ(log->calls.size(), 2u) << "caught inside the zone";
+  auto* box = zone->GetComponent<BoxCollider>();
+  box->isTrigger = false;
+  Step(5);
+  EXPECT_EQ(log->calls.size(), 2u) << "pairs end silently";
+  box->isTrigger = true;
+  Step(5);
+  rb->isKinematic = false;
+  Step(5);
+  EXPECT_EQ(log->calls.size(), 4u);
+  EXPECT_EQ(log->Count("TriggerEnter:Ball"), 2);
+  EXPECT_EQ(log->Count("TriggerEnter:Player"), 2);
+}
+
 }  // namespace
 }  // namespace physics_test
