@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -37,7 +38,13 @@ struct Texture::Paint {
     if (state == kWaiting) {
       state = kRunning;
       lock.unlock();
-      Image painted = maker();
+      Image painted;
+      try {
+        painted = maker();
+      } catch (const std::exception& e) {
+        // An empty picture becomes the placeholder when it is taken.
+        log::Error("a picture's painter failed: {}", e.what());
+      }
       std::vector<Image> mips = withLevels ? painted.MipLevels() : std::vector<Image>{};
       lock.lock();
       image = std::move(painted);
@@ -76,7 +83,12 @@ class Painters {
  private:
   Painters() {
     unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
-    for (unsigned i = 0; i < n; ++i) std::thread([this] { Work(); }).detach();
+    try {
+      for (unsigned i = 0; i < n; ++i) std::thread([this] { Work(); }).detach();
+    } catch (const std::system_error& e) {
+      // Fewer workers, or none: whoever needs a queued picture paints it.
+      log::Warn("picture painters: could not start a thread: {}", e.what());
+    }
   }
   std::shared_ptr<Texture::Paint> Next(bool wait) {
     std::unique_lock lock(mutex_);
