@@ -10,15 +10,6 @@ namespace {
 
 Vec3 AbsV(const Vec3& v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
-float PointBoxDistanceSqLocal(const Vec3& p, const Vec3& h) {
-  float d = 0;
-  for (int i = 0; i < 3; ++i) {
-    float e = std::abs(p[i]) - h[i];
-    if (e > 0) d += e * e;
-  }
-  return d;
-}
-
 void CapsuleBounds(WorldShape& s) {
   Vec3 r(s.radius);
   s.lo = glm::min(s.p0, s.p1) - r;
@@ -217,11 +208,10 @@ float SegmentBoxDistanceSq(const Vec3& p0, const Vec3& p1, const WorldShape& box
   return Search(s, fa, fb);
 }
 
-// The same answer as SegmentBoxDistanceSq(p0, p1, box) <= limitSq, sooner: an
-// end within reach decides it (the distance is at most that end's), and so
+// An end within reach decides it (the distance is at most that end's), and so
 // does a sphere's point core (the distance is the same all along it) or a
 // segment plainly out of reach; only the rest need the search.
-bool SegmentBoxWithin(const Vec3& p0, const Vec3& p1, const WorldShape& box, float limitSq) {
+bool SegmentBoxWithinSearch(const Vec3& p0, const Vec3& p1, const WorldShape& box, float limitSq) {
   LocalSegment s = ToLocal(p0, p1, box);
   float fa = s.At(0);
   if (fa == 0) return 0 <= limitSq;
@@ -269,16 +259,6 @@ bool BoxBoxOverlap(const WorldShape& A, const WorldShape& B) {
     }
   }
   return true;
-}
-
-bool Overlap(const WorldShape& a, const WorldShape& b) {
-  if (!BoundsOverlap(a, b)) return false;
-  bool aBox = a.kind == ColliderShape::Box, bBox = b.kind == ColliderShape::Box;
-  if (aBox && bBox) return BoxBoxOverlap(a, b);
-  if (aBox) return SegmentBoxWithin(b.p0, b.p1, a, b.radius * b.radius);
-  if (bBox) return SegmentBoxWithin(a.p0, a.p1, b, a.radius * a.radius);
-  float r = a.radius + b.radius;
-  return SegmentSegmentDistanceSq(a.p0, a.p1, b.p0, b.p1) <= r * r;
 }
 
 bool SweptSphereOverlap(const Vec3& from, const Vec3& to, float radius, const WorldShape& s) {
