@@ -425,31 +425,34 @@ void Engine::RunTimedCalls() {
 RoutineId Engine::StartRoutine(Component* owner, Routine::Handle h) {
   if (!owner) owner = g_runningOwner;
   std::shared_ptr<LifeToken> token = owner ? owner->Life() : nullptr;
-  RoutineEntry e{++nextRoutine_, owner, token, token.get(), h};
-  routines_.push_back(e);
-  RoutineId id = e.id;
+  RoutineId id = ++nextRoutine_;
+  // Entries stay at their index until the routine pass ends (new ones are
+  // appended), so the one made here is found again by its index.
+  size_t at = routines_.size();
+  routines_.push_back(RoutineEntry{id, owner, token, token.get(), h});
   // Run to the first wait at once.
-  if (!Resume(e))
-    for (auto& r : routines_)
-      if (r.id == id) r.handle = nullptr;
+  if (!Resume(id, owner, h)) routines_[at].handle = nullptr;
   return id;
 }
 
-bool Engine::Resume(RoutineEntry& e) {
+bool Engine::Resume(RoutineId id, Component* owner, Routine::Handle h) {
   Component* prevOwner = g_runningOwner;
   RoutineId prevId = g_runningId;
   bool prevStop = g_stopRunning;
-  g_runningOwner = e.owner;
-  g_runningId = e.id;
+  g_runningOwner = owner;
+  g_runningId = id;
   g_stopRunning = false;
-  e.handle.promise().wait = RoutineWait{};
-  e.handle.resume();
+  // No wait until the routine names its next one (each wait sets what it reads).
+  RoutineWait& wait = h.promise().wait;
+  wait.kind = RoutineWait::Kind::None;
+  wait.condition = nullptr;
+  h.resume();
   bool stop = g_stopRunning;
   g_runningOwner = prevOwner;
   g_runningId = prevId;
   g_stopRunning = prevStop;
-  if (e.handle.done() || stop) {
-    e.handle.destroy();
+  if (h.done() || stop) {
+    h.destroy();
     return false;
   }
   return true;
@@ -495,11 +498,8 @@ void Engine::RunRoutines(bool endOfFrame) {
       continue;
     }
     if (!WaitOver(r.handle.promise().wait, endOfFrame)) continue;
-    RoutineEntry e = r;  // resuming may start routines, and the list may move
-    if (!Resume(e)) {
-      for (auto& r : routines_)
-        if (r.id == e.id) r.handle = nullptr;
-    }
+    // Resuming may start routines and move the list: the entry is found again by its index.
+    if (!Resume(r.id, r.owner, r.handle)) routines_[i].handle = nullptr;
   }
   std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
 }
@@ -541,7 +541,10 @@ namespace {
 const std::string* g_stateField = nullptr;  // the one field asked for, while writing
 }  // namespace
 
-bool Component::StateWants(const char* field) { return !g_stateField || *g_stateField == field; }
+bool Component::StateWants(const char* field) {
+  // A writer asks for each of its fields in turn: most differ in the first letter.
+  return !g_stateField || ((*g_stateField)[0] == field[0] && *g_stateField == field);
+}
 
 void Engine::WriteState(nlohmann::json& out, const std::string& only, const std::string& field) const {
   auto wanted = [&](const char* key) { return only.empty() || only == key; };

@@ -191,7 +191,8 @@ class Engine {
   void JoinPhases(Component* c);
   void RunTimedCalls();
   void RunRoutines(bool endOfFrame);
-  bool Resume(RoutineEntry& e);
+  // Runs a routine to its next wait; false when it ended (or was stopped) and is gone.
+  bool Resume(RoutineId id, Component* owner, Routine::Handle h);
   bool WaitOver(const RoutineWait& w, bool endOfFrame) const;
   void RemoveDestroyed();
   // The lifecycle rule for one object: Awake on first activation, OnEnable or
