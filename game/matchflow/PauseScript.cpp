@@ -61,7 +61,13 @@ void PauseScript::Awake() {
 }
 
 void PauseScript::Update() {
-  SetText(Text_time, FormatClock(Score::fTime));
+  // The clock's text is made again only when the time it shows has moved
+  // (it stands still through replays and at half time).
+  if (Text_time && (Score::fTime != shownClock_ || Text_time->text != shownClockText_)) {
+    shownClock_ = Score::fTime;
+    shownClockText_ = FormatClock(shownClock_);
+    Text_time->text = shownClockText_;
+  }
   if (!pauseWindow) return;
   // The pause control (the on-screen button, P, controller Start) and Q open
   // the window and close it again; Escape or controller B opens it when no

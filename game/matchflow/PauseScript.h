@@ -77,6 +77,8 @@ class PauseScript : public eng::Component {
   void HoldForAds();
   bool firstHalf_ = true;
   bool heldForAd_ = false;
+  float shownClock_ = -1;  // the time Text_time shows, as shownClockText_
+  std::string shownClockText_;
   float scaleBeforeAd_ = 1;
   const std::string& Name(int index, const char* key) const;
   const std::string& Flag(int index, const char* key) const;
