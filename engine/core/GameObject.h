@@ -4,6 +4,7 @@
 // them with GameObject::Destroy (the removal happens at the end of the frame).
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -28,7 +29,8 @@ class GameObject {
   // kept on the object and brought up to date as activity or parents change.
   bool activeInHierarchy() const { return hierarchyActive_ && !destroyed_; }
   void SetActive(bool on);
-  bool CompareTag(const std::string& t) const { return tag == t; }
+  // A view, so asking with a literal makes no string (long tags would go to the heap).
+  bool CompareTag(std::string_view t) const { return tag == t; }
   bool destroyed() const { return destroyed_; }
   bool persistent() const { return persistent_; }
   // Slash-separated names from the root ("Canvas/Pause/Resume").
