@@ -397,12 +397,20 @@ void Animator::ApplyPose() {
   posed_.fadeElapsed = fadeElapsed_;
   posed_.fadeDuration = fadeDuration_;
   posed_.params.CopyValues(params_);
+  const bool wasPending = pending;
   pending = true;
   DeferredLocals* bound = r->deferredTo();
-  if (bound == this) return;
-  // Another animator's pose on the same rig was set before this one.
-  if (bound && bound->pending) bound->Bring();
-  if (!r->Defer(this)) Bring();
+  if (bound != this) {
+    // Another animator's pose on the same rig was set before this one.
+    if (bound && bound->pending) bound->Bring();
+    if (!r->Defer(this)) {
+      Bring();
+      return;
+    }
+  } else if (wasPending) {
+    return;  // the bones still wait, since nothing brought the last pose
+  }
+  r->MarkWaiting();
 }
 
 void Animator::Bring() {

@@ -41,6 +41,11 @@ bool Rig::Defer(DeferredLocals* source) {
   return true;
 }
 
+void Rig::MarkWaiting() {
+  if (built())
+    for (Transform* t : bones_) t->SetWaiting(true);
+}
+
 void Rig::OnDestroy() {
   if (!built()) return;
   bones_[0]->Settle();
@@ -50,6 +55,7 @@ void Rig::OnDestroy() {
 void Rig::ApplyPose(const RigPose& pose) {
   if (!built()) Build();
   if (!built()) return;
+  for (Transform* t : bones_) t->SetWaiting(false);  // these values are the ones waited for
   for (int i = 0; i < kBoneCount; ++i) bones_[size_t(i)]->SetLocalRotation(pose.rotation[size_t(i)]);
   bones_[0]->SetLocalPosition(RestOffset(Bone::Hips) + pose.hipsOffset);
 }

@@ -43,6 +43,8 @@ class Rig : public Component {
   // takes a binding, since only its OnDestroy is sure to undo it; returns
   // whether the bones are bound.
   bool Defer(DeferredLocals* source);
+  // Marks every bone as waiting for the deferred pose.
+  void MarkWaiting();
   // The deferred pose the bones are bound to, or nullptr.
   DeferredLocals* deferredTo() const { return built() ? bones_[0]->deferred() : nullptr; }
 

@@ -6,6 +6,17 @@
 
 namespace eng {
 
+void Transform::BringDeferred() const {
+  waiting_ = false;
+  if (deferred_ && deferred_->pending) deferred_->Bring();
+}
+
+template <class R, class... P, class... A>
+[[gnu::noinline]] R Transform::Brought(R (Transform::*read)(P...) const, A&&... args) const {
+  BringDeferred();
+  return (this->*read)(std::forward<A>(args)...);
+}
+
 void Transform::SetPosition(const Vec3& p) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
@@ -26,13 +37,15 @@ Mat4 Transform::localToWorldMatrix() const {
 }
 
 Vec3 Transform::TransformPoint(const Vec3& p) const {
-  Settle();
+  if (waiting_) [[unlikely]]
+    return Brought(&Transform::TransformPoint, p);
   Vec3 local = localRotation_ * (p * localScale_) + localPosition_;
   return parent_ ? parent_->TransformPoint(local) : local;
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
-  Settle();
+  if (waiting_) [[unlikely]]
+    return Brought(&Transform::InverseTransformPoint, p);
   Vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
   Vec3 v = glm::inverse(localRotation_) * (inParent - localPosition_);
   auto div = [](float a, float b) { return std::abs(b) > kEpsilon ? a / b : 0.0f; };

@@ -15,8 +15,9 @@ enum class Space { World, Self };
 // Something that writes a transform's local position and rotation only when
 // they are needed: an animated figure's bones get the frame's pose the first
 // time anything reads or writes them, so a figure nobody looks at costs no
-// pose. While `pending` is set, every read or write of a transform bound to it
-// first calls Bring(), which must clear `pending` before writing.
+// pose. The writer marks its transforms as waiting (SetWaiting) when it has
+// new values and sets `pending`; the first read or write of a waiting
+// transform then calls Bring(), which must clear `pending` before writing.
 class DeferredLocals {
  public:
   bool pending = false;
@@ -98,12 +99,17 @@ class Transform {
 
   // Binds this transform's local position and rotation to a deferred writer
   // (nullptr unbinds); see DeferredLocals.
-  void SetDeferred(DeferredLocals* d) { deferred_ = d; }
+  void SetDeferred(DeferredLocals* d) {
+    deferred_ = d;
+    waiting_ = waiting_ && d;
+  }
   DeferredLocals* deferred() const { return deferred_; }
+  // Marks the local values as waiting for the deferred writer, or not.
+  void SetWaiting(bool waiting) { waiting_ = waiting && deferred_; }
   // Brings deferred local values up to date; a no-op for an ordinary transform.
   void Settle() const {
-    if (deferred_ && deferred_->pending) [[unlikely]]
-      deferred_->Bring();
+    if (waiting_) [[unlikely]]
+      BringDeferred();
   }
 
  private:
@@ -116,6 +122,12 @@ class Transform {
   std::vector<Transform*> children_;
   unsigned version_ = 0;
   DeferredLocals* deferred_ = nullptr;
+  mutable bool waiting_ = false;  // the deferred writer has values not yet brought
+  void BringDeferred() const;
+  // Brings the deferred values, then makes the read again; out of line, so
+  // the often-used reads keep their cheap shape for every other transform.
+  template <class R, class... P, class... A>
+  R Brought(R (Transform::*read)(P...) const, A&&... args) const;
 };
 
 }  // namespace eng
