@@ -516,12 +516,14 @@ void PhysicsWorld::Impl::Integrate(float step) {
     BodyRec& b = *bp;
     Rigidbody& rb = *b.rb;
     if (!b.built) continue;
-    for (auto* s : b.parts) s->prevGeo = s->geo;
     if (b.kinematic) {
       rb.force_ = rb.acceleration_ = rb.torque_ = rb.angularAcceleration_ = rb.pendingAngularImpulse_ = Vec3(0);
       rb.sleepRequest_ = rb.wakeRequest_ = false;
       continue;
     }
+    // Where its parts were before the step: only a dynamic body's path is swept
+    // (a body turned dynamic is so before this point of its first dynamic step).
+    for (auto* s : b.parts) s->prevGeo = s->geo;
     btRigidBody& body = *b.body;
     if (rb.sleepRequest_) {
       rb.sleepRequest_ = false;
