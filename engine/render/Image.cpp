@@ -46,15 +46,15 @@ Image Image::HalfSize() const {
   out.height = std::max(1, height / 2);
   out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
   const size_t row = size_t(width) * 4;
+  // Only a side of one pixel has no second row or column to take: then it counts twice.
+  const size_t nextColumn = width > 1 ? 4 : 0;
   for (int y = 0; y < out.height; ++y) {
-    const uint8_t* r0 = &rgba[size_t(std::min(2 * y, height - 1)) * row];
-    const uint8_t* r1 = &rgba[size_t(std::min(2 * y + 1, height - 1)) * row];
+    const uint8_t* r0 = &rgba[size_t(2 * y) * row];
+    const uint8_t* r1 = height > 1 ? r0 + row : r0;
     uint8_t* o = &out.rgba[size_t(y) * size_t(out.width) * 4];
-    for (int x = 0; x < out.width; ++x) {
-      size_t a = size_t(std::min(2 * x, width - 1)) * 4, b = size_t(std::min(2 * x + 1, width - 1)) * 4;
-      for (int c = 0; c < 4; ++c)
-        o[size_t(x) * 4 + size_t(c)] = uint8_t((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) >> 2);
-    }
+    for (int x = 0; x < out.width; ++x, r0 += 8, r1 += 8, o += 4)
+      for (size_t c = 0; c < 4; ++c)
+        o[c] = uint8_t((r0[c] + r0[c + nextColumn] + r1[c] + r1[c + nextColumn] + 2) >> 2);
   }
   return out;
 }

@@ -20,9 +20,9 @@ struct Image {
   Color Get(int x, int y) const;
   void Fill(Color c);
   void FillRect(int x, int y, int w, int h, Color c);
-  // The next smaller mip level: half the size each way (at least 1), each
-  // pixel the rounded mean of the 2x2 block above it (an odd last row or
-  // column counts twice).
+  // The next smaller mip level: half the size each way, rounded down (at
+  // least 1), each pixel the rounded mean of the 2x2 block above it (an odd
+  // last row or column is left out; a side of one pixel counts twice).
   Image HalfSize() const;
   // Every mip level below this picture, down to 1x1.
   std::vector<Image> MipLevels() const;

@@ -257,10 +257,27 @@ float Canvas::Text(std::string_view text, float x, float y, float height, Color 
         return d;
       };
       float pad = outline + 1;
-      if (outline > 0)
-        Shape(x - pad, y - pad, x + 6 * unit + w + pad, y + height + pad, outlineColour,
-              [&](Vec2 p) { return dist(p) - outline; });
-      Shape(x - 1, y - 1, x + 6 * unit + w + 1, y + height + 1, c, dist);
+      if (outline > 0) {
+        // The outline, then the fill over it, in one pass: each pixel's stroke
+        // distance is worked out once for both. The fill's box lies inside the
+        // outline's, and each pixel gets the outline before the fill, as two
+        // passes would give it.
+        int ox0 = ClampX(int(x - pad) - 1), oy0 = ClampY(int(y - pad) - 1);
+        int ox1 = ClampX(int(x + 6 * unit + w + pad) + 2), oy1 = ClampY(int(y + height + pad) + 2);
+        int fx0 = ClampX(int(x - 1) - 1), fy0 = ClampY(int(y - 1) - 1);
+        int fx1 = ClampX(int(x + 6 * unit + w + 1) + 2), fy1 = ClampY(int(y + height + 1) + 2);
+        for (int py = oy0; py < oy1; ++py)
+          for (int px = ox0; px < ox1; ++px) {
+            float d = dist(Vec2(px + 0.5f, py + 0.5f));
+            float cov = 0.5f - (d - outline);
+            if (cov > 0) Blend(px, py, outlineColour, cov >= 1 ? 1.0f : cov);
+            if (px < fx0 || px >= fx1 || py < fy0 || py >= fy1) continue;
+            cov = 0.5f - d;
+            if (cov > 0) Blend(px, py, c, cov >= 1 ? 1.0f : cov);
+          }
+      } else {
+        Shape(x - 1, y - 1, x + 6 * unit + w + 1, y + height + 1, c, dist);
+      }
     }
     x += 6 * unit + w + 1.6f * unit;
   }

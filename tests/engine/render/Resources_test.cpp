@@ -61,7 +61,9 @@ TEST(Textures, UploadWaitsForAContext) {
 }
 
 TEST(Images, MipLevelsAverageEachTwoByTwoBlockDownToOnePixel) {
-  // One channel's values, rows from the top; an odd last row or column counts twice.
+  // One channel's values, rows from the top. An odd last row or column is
+  // left out (the level below is half the size, rounded down), except that a
+  // side of one pixel counts twice.
   struct Case {
     const char* name;
     int w, h;
@@ -72,8 +74,9 @@ TEST(Images, MipLevelsAverageEachTwoByTwoBlockDownToOnePixel) {
   const Case cases[] = {
       {"2x2 rounds half up", 2, 2, {0, 1, 2, 3}, 1, 1, {2}},
       {"4x2", 4, 2, {0, 4, 100, 100, 8, 12, 200, 0}, 2, 1, {6, 100}},
-      {"3x3 repeats the edge", 3, 3, {10, 20, 30, 40, 50, 60, 70, 80, 90}, 1, 1, {30}},
+      {"3x3 leaves out the last row and column", 3, 3, {10, 20, 30, 40, 50, 60, 70, 80, 90}, 1, 1, {30}},
       {"1x4 keeps one column", 1, 4, {0, 10, 20, 255}, 1, 2, {5, 138}},
+      {"5x1 keeps one row", 5, 1, {0, 10, 20, 255, 99}, 2, 1, {5, 138}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
