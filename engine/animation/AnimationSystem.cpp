@@ -21,7 +21,10 @@ void AnimationSystem::ComponentDestroyed(Component* c) {
 }
 
 void AnimationSystem::Animate(float dt) {
-  auto live = [](Animator* a) { return a && !a->destroyed() && a->isActiveAndEnabled(); };
+  // isActiveAndEnabled, spelt out so the three passes test it in place.
+  auto live = [](Animator* a) {
+    return a && a->enabled() && !a->destroyed() && a->gameObject && a->gameObject->activeInHierarchy();
+  };
   running_ = animators_;
   for (Animator*& a : running_)
     if (live(a)) a->Advance(dt);

@@ -389,7 +389,7 @@ void Animator::ApplyPose() {
   if (!controller_ || current_.state < 0 || current_.state >= int(controller_->states().size())) return;
   Rig* r = rig();
   if (!r) return;
-  r->bone(Bone::Hips);  // the skeleton is built now, as setting the pose would
+  if (!r->built()) r->bone(Bone::Hips);  // the skeleton is built now, as setting the pose would
   posed_.current = current_;
   posed_.from = from_;
   posed_.fading = fading_;
