@@ -30,6 +30,11 @@ class MeshRenderer : public Component {
   }
 
   std::shared_ptr<Mesh> mesh;
+  // A lighter mesh with the same sub-meshes and bones, drawn instead of `mesh`
+  // by a camera that sees this renderer's bounds smaller than `farViewFraction`
+  // of its view's height (none when null or 0).
+  std::shared_ptr<Mesh> farMesh;
+  float farViewFraction = 0;
   std::vector<std::shared_ptr<Material>> materials;
   bool castShadows = true;
   std::vector<Transform*> bones;

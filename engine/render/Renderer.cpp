@@ -371,7 +371,7 @@ struct Renderer::Item {
   int cull;     // 1 when back faces are culled
   float cutoff;
   Texture* texture;
-  Mesh* mesh;
+  Mesh* mesh;  // the one this camera draws: the renderer's mesh or, seen small, its far mesh
   int subMesh;
   // Per instance.
   MeshRenderer* renderer;
@@ -700,13 +700,24 @@ void Renderer::ClearTarget(const Camera& cam) {
   }
 }
 
-// The frame's items this camera sees: on one of its layers and inside its frustum.
+// The frame's items this camera sees: on one of its layers and inside its
+// frustum, each with the mesh it is drawn with from here.
 void Renderer::CollectVisible(const CameraPass& pass) {
   opaque_.clear();
   transparent_.clear();
+  // How much of the view's height a sphere of radius 1 at distance 1 fills.
+  const float tanHalf = std::tan(pass.cam.fieldOfView * 0.5f * kDeg2Rad);
   for (Item& it : items_) {
     if (!Sees(pass.cam, it.renderer->gameObject->layer)) continue;
     if (!pass.frustum.Visible(it.centre, it.radius)) continue;
+    it.mesh = it.renderer->mesh.get();
+    if (it.renderer->farMesh && it.renderer->farViewFraction > 0 && it.radius < 1e8f) {
+      float seen = pass.cam.orthographic
+                       ? it.radius / std::max(pass.cam.orthographicSize, 1e-6f)
+                       : it.radius / std::max(glm::length(it.centre - pass.camPos) * tanHalf, 1e-6f);
+      if (seen < it.renderer->farViewFraction && it.renderer->farMesh->subMeshCount() == it.mesh->subMeshCount())
+        it.mesh = it.renderer->farMesh.get();
+    }
     if (it.queue >= 2500) {
       it.distance = glm::dot(it.centre - pass.camPos, pass.camRot * vec3::forward);
       transparent_.push_back(&it);

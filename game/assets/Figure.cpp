@@ -209,13 +209,20 @@ void Shorts(MeshBuilder& mb) {
 
 }  // namespace
 
-eng::MeshData MakeFigure() {
-  MeshBuilder mb("figure", kFigureSlotCount);
+eng::MeshData MakeFigure(float detail) {
+  MeshBuilder mb(detail < 1 ? "figure far" : "figure", kFigureSlotCount);
+  // The shirt and shorts keep their full roundness (their shading shows it
+  // most); the head, arms and legs take the lighter detail.
+  mb.SetDetail(detail);
   Head(mb);
+  mb.SetDetail(1);
   Torso(mb);
+  mb.SetDetail(detail);
   Arm(mb, -1);
   Arm(mb, 1);
+  mb.SetDetail(1);
   Shorts(mb);
+  mb.SetDetail(detail);
   Leg(mb, -1);
   Leg(mb, 1);
   return mb.Take();

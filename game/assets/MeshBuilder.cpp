@@ -1,5 +1,6 @@
 #include "game/assets/MeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game::art {
@@ -66,6 +67,7 @@ void MeshBuilder::Lathe(int slot, const std::vector<Ring>& rings, int segments, 
                         float phi0, float phi1, const UvFn& uvFn, bool capTop, bool capBottom) {
   size_t n = rings.size();
   if (n < 2 || segments < 3) return;
+  segments = std::max(3, int(std::lround(float(segments) * detail_)));
   auto isPole = [](const Ring& r) { return r.rx <= 1e-6f && r.rz <= 1e-6f; };
   // Profile normals (radial, up) from the neighbouring segments; rings run top to bottom.
   std::vector<Vec2> pn(n, Vec2(0));

@@ -46,12 +46,17 @@ class MeshBuilder {
   // A closed hexahedron from eight corners: bottom four then top four, each counter-clockwise seen from above.
   void Hexahedron(int slot, const eng::Vec3 (&c)[8], int bone, const std::function<eng::Vec2(const eng::Vec3&)>& uv);
 
+  // Scales every later lathe's segment count (at least 3): a lighter copy of a
+  // shape for when it is seen small.
+  void SetDetail(float detail) { detail_ = detail; }
+
   eng::MeshData& mesh() { return m_; }
   eng::MeshData Take();
 
  private:
   eng::MeshData m_;
   bool withBones_ = false;
+  float detail_ = 1;
 };
 
 // A capped cylinder of `radius` from a to b (bars of the goal frame).

@@ -54,7 +54,9 @@ enum FigureSlot : int {
   kFigureSocks = 4,   // "Kits/socks_boots", tinted by the sock colour; the boots stay dark
   kFigureSlotCount = 5
 };
-eng::MeshData MakeFigure();
+// `detail` scales the round parts' segments: below 1 a lighter figure with the
+// same slots and bones, for players seen small.
+eng::MeshData MakeFigure(float detail = 1);
 
 // An advertising board of w x h standing on y = 0, its face towards +z:
 // sub-mesh 0 is the face (uv 0..1 across it, reading left to right), sub-mesh 1 the rest.

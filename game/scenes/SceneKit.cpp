@@ -62,11 +62,17 @@ GameObject* Marker(const std::string& name, Vec3 position, Vec3 forward, eng::Tr
   return go;
 }
 
+namespace {
+constexpr float kFigureFarViewFraction = 0.14f;
+}  // namespace
+
 Figure MakeFigure(const std::string& name, const std::string& kitTexture, eng::Color shorts, eng::Color socks,
                   eng::Color skin, eng::Color hair, std::shared_ptr<eng::AnimatorController> controller,
                   float modelOffsetY) {
   static const eng::MeshData figureMesh = game::MakeFigure();
   static const std::shared_ptr<eng::Mesh> shared = eng::Mesh::Create(figureMesh);
+  // Players seen small (under about a seventh of the view's height) are drawn with lighter heads and limbs.
+  static const std::shared_ptr<eng::Mesh> far = eng::Mesh::Create(game::MakeFigure(0.5f));
   Figure f;
   f.root = GameObject::Create(name);
   f.model = GameObject::Create("Model", &f.root->transform);
@@ -74,6 +80,8 @@ Figure MakeFigure(const std::string& name, const std::string& kitTexture, eng::C
   f.model->AddComponent<eng::Rig>()->bone(eng::Bone::Hips);  // the skeleton exists before the mesh binds to it
   auto* r = f.model->AddComponent<eng::MeshRenderer>();
   r->mesh = shared;
+  r->farMesh = far;
+  r->farViewFraction = kFigureFarViewFraction;
   r->materials = {Lit(skin, "Textures/skin"), Lit(hair), Lit(eng::Color::White(), kitTexture), Lit(shorts),
                   Lit(socks, "Kits/socks_boots")};
   r->BindRigBones(&f.model->transform);

@@ -306,6 +306,29 @@ TEST_F(RenderTest, SkinnedVerticesFollowTheirBone) {
   EXPECT_EQ(renderer.stats().triangles, 0);
 }
 
+// A renderer's far mesh is drawn where the view shows it small: far away, but
+// not through a camera zoomed in on it.
+TEST_F(RenderTest, FarMeshIsDrawnWhereTheViewShowsItSmall) {
+  Camera* cam = MakeCamera();
+  auto* go = GameObject::Create("Ball");
+  auto sphere = Mesh::Create(MeshData::Sphere(0.5f, 16));
+  auto* r = go->AddComponent<MeshRenderer>(sphere, Material::Create("Unlit/Color", Color(1, 0, 0)));
+  r->farMesh = Mesh::Create(MeshData::Box(Vec3(0.8f)));
+  r->farViewFraction = 0.1f;
+  const Renderer& renderer = engine.GetModule<Renderer>();
+  struct Case {
+    float distance, fov;
+    bool far;
+  };
+  const Case cases[] = {{3, 60, false}, {40, 60, true}, {40, 4, false}};
+  for (const Case& c : cases) {
+    go->transform.SetPosition({0, 0, c.distance});
+    cam->fieldOfView = c.fov;
+    EXPECT_TRUE(Near(At(Draw(), 80, 45), {255, 0, 0})) << c.distance << " m at " << c.fov << " degrees";
+    EXPECT_EQ(renderer.stats().triangles, c.far ? 12 : sphere->triangleCount(0)) << c.distance << " m at " << c.fov;
+  }
+}
+
 TEST_F(RenderTest, BlobShadowsTrailsAndParticlesDraw) {
   MakeCamera({0, 3, -4})->transform->LookAt({0, 0, 2});
   MakeBox({0, -0.5f, 2}, Color::White(), "Unlit/Color", {20, 1, 20});  // the ground, top at y = 0

@@ -52,6 +52,7 @@ const Case kCases[] = {
     {"corner flag", [] { return MakeCornerFlag(); }, -1, 0},
     {"ball", [] { return MakeBall(); }, 4.18879 * 0.11 * 0.11 * 0.11, -1},
     {"figure", [] { return MakeFigure(); }, -1, -1},
+    {"far figure", [] { return MakeFigure(0.5f); }, -1, -1},
     {"ad board", [] { return MakeAdBoard(6, 0.9f); }, 6 * 0.9 * 0.08, -1},
     {"stand", [] { return MakeStand(20, 5, 0.8f, 0.4f); }, 20 * 0.8 * 0.4 * (1 + 2 + 3 + 4 + 5), 0},
     {"crowd person", [] { return MakeCrowdPerson(); }, -1, -1},
@@ -85,35 +86,43 @@ TEST(Meshes, AreWellFormedAndFaceOutwards) {
   }
 }
 
+// The full figure and the lighter one players seen small are drawn with: the
+// same slots, the same rig, the same size; the lighter one with fewer triangles.
 TEST(Meshes, FigureIsBoundToTheRigWithTheKitInSlotTwo) {
-  MeshData m = MakeFigure();
-  ASSERT_EQ(m.submeshes.size(), size_t(kFigureSlotCount));
-  for (int s = 0; s < kFigureSlotCount; ++s) EXPECT_FALSE(m.submeshes[size_t(s)].indices.empty()) << s;
-  size_t tris = TriangleCount(m);
-  EXPECT_GE(tris, 800u);
-  EXPECT_LE(tris, 2000u);
-  EXPECT_NEAR(m.boundsMax().y - m.boundsMin().y, 1.82f, 0.06f);
-  EXPECT_NEAR(m.boundsMin().y, 0.0f, 0.01f);
-  ASSERT_EQ(m.bones.size(), m.vertexCount());
-  for (size_t i = 0; i < m.vertexCount(); ++i) {
-    int b = m.bones[i];
-    ASSERT_GE(b, 0);
-    ASSERT_LT(b, eng::kBoneCount);
-    // A vertex stays near the bone it moves with (rigid skinning would tear it otherwise).
-    Vec3 bone = eng::RestPosition(eng::Bone(b));
-    EXPECT_LT(eng::Distance(m.positions[i], bone), 0.5f) << "vertex " << i << " bone " << b;
-  }
-  // Left is -x on the rig: the left hand's vertices are on that side.
-  for (size_t i = 0; i < m.vertexCount(); ++i)
-    if (m.bones[i] == int(eng::Bone::LeftHand)) {
-      ASSERT_LT(m.positions[i].x, 0.0f);
+  const size_t fullTriangles = TriangleCount(MakeFigure());
+  EXPECT_GE(fullTriangles, 800u);
+  EXPECT_LE(fullTriangles, 2000u);
+  for (float detail : {1.0f, 0.5f}) {
+    SCOPED_TRACE(detail);
+    MeshData m = MakeFigure(detail);
+    ASSERT_EQ(m.submeshes.size(), size_t(kFigureSlotCount));
+    for (int s = 0; s < kFigureSlotCount; ++s) EXPECT_FALSE(m.submeshes[size_t(s)].indices.empty()) << s;
+    if (detail < 1) {
+      EXPECT_LT(TriangleCount(m), fullTriangles * 3 / 4);
     }
-  // The shirt's uvs stay inside the kit picture.
-  for (uint32_t i : m.submeshes[kFigureKit].indices) {
-    ASSERT_GE(m.uvs[i].x, 0.0f);
-    ASSERT_LE(m.uvs[i].x, 1.0f);
-    ASSERT_GE(m.uvs[i].y, 0.0f);
-    ASSERT_LE(m.uvs[i].y, 1.0f);
+    EXPECT_NEAR(m.boundsMax().y - m.boundsMin().y, 1.82f, 0.06f);
+    EXPECT_NEAR(m.boundsMin().y, 0.0f, 0.01f);
+    ASSERT_EQ(m.bones.size(), m.vertexCount());
+    for (size_t i = 0; i < m.vertexCount(); ++i) {
+      int b = m.bones[i];
+      ASSERT_GE(b, 0);
+      ASSERT_LT(b, eng::kBoneCount);
+      // A vertex stays near the bone it moves with (rigid skinning would tear it otherwise).
+      Vec3 bone = eng::RestPosition(eng::Bone(b));
+      EXPECT_LT(eng::Distance(m.positions[i], bone), 0.5f) << "vertex " << i << " bone " << b;
+    }
+    // Left is -x on the rig: the left hand's vertices are on that side.
+    for (size_t i = 0; i < m.vertexCount(); ++i)
+      if (m.bones[i] == int(eng::Bone::LeftHand)) {
+        ASSERT_LT(m.positions[i].x, 0.0f);
+      }
+    // The shirt's uvs stay inside the kit picture.
+    for (uint32_t i : m.submeshes[kFigureKit].indices) {
+      ASSERT_GE(m.uvs[i].x, 0.0f);
+      ASSERT_LE(m.uvs[i].x, 1.0f);
+      ASSERT_GE(m.uvs[i].y, 0.0f);
+      ASSERT_LE(m.uvs[i].y, 1.0f);
+    }
   }
 }
 
