@@ -489,13 +489,17 @@ void Engine::RunRoutines(bool endOfFrame) {
   for (size_t i = 0; i < n; ++i) {
     RoutineEntry& r = routines_[i];
     if (!r.handle) continue;
-    // While the weak reference holds, the token it names is there to read.
-    bool ownerOk = !r.owner || (!r.life.expired() && r.token->alive && !r.owner->destroyed_ &&
-                                r.owner->gameObject->activeInHierarchy());
-    if (!ownerOk) {
-      r.handle.destroy();
-      r.handle = nullptr;
-      continue;
+    // An owner found fine stays fine until something is destroyed or deactivated.
+    if (r.ownerCheckedAt != ownerChanges_) {
+      // While the weak reference holds, the token it names is there to read.
+      bool ownerOk = !r.owner || (!r.life.expired() && r.token->alive && !r.owner->destroyed_ &&
+                                  r.owner->gameObject->activeInHierarchy());
+      if (!ownerOk) {
+        r.handle.destroy();
+        r.handle = nullptr;
+        continue;
+      }
+      r.ownerCheckedAt = ownerChanges_;
     }
     if (!WaitOver(r.handle.promise().wait, endOfFrame)) continue;
     // Resuming may start routines and move the list: the entry is found again by its index.

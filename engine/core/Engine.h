@@ -175,6 +175,7 @@ class Engine {
     std::weak_ptr<LifeToken> life;
     LifeToken* token;  // what `life` names, read only while it has not expired
     Routine::Handle handle;
+    long long ownerCheckedAt = -1;  // ownerChanges_ when the owner was last found fine
   };
   void AddModule(std::type_index t, std::unique_ptr<Module> m);
   // GetModule's remembered answers: which engine (by serial, never reused) and its module.
