@@ -23,9 +23,9 @@ class Ring {
   T& back() { return slots_[Slot(count_ - 1)]; }
   const T& back() const { return slots_[Slot(count_ - 1)]; }
 
-  void push_back(T v) {
+  void push_back(const T& v) {
     if (count_ == slots_.size()) Resize(slots_.empty() ? 8 : slots_.size() * 2);
-    slots_[Slot(count_)] = std::move(v);
+    slots_[Slot(count_)] = v;
     ++count_;
   }
   void pop_front() {
