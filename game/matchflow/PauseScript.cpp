@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Bindings.h"
@@ -32,8 +34,20 @@ void SetText(eng::ui::Text* t, const std::string& s) {
 }  // namespace
 
 std::string PauseScript::FormatClock(float minutes) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%05.2f", double(minutes));
+  // As printf's "%05.2f" writes it, made by the much cheaper to_chars (same
+  // rounding), with the zeros put in front by hand; printf for what to_chars
+  // cannot write (not a number, infinities).
+  const double v = double(minutes);
+  char buf[64];
+  if (std::isfinite(v)) {
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    if (ec == std::errc()) {
+      std::string s(buf, end);
+      if (s.size() < 5) s.insert(s[0] == '-' ? 1 : 0, 5 - s.size(), '0');
+      return s;
+    }
+  }
+  std::snprintf(buf, sizeof buf, "%05.2f", v);
   return buf;
 }
 

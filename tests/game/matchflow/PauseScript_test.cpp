@@ -1,7 +1,10 @@
 // The heads-up scoreboard and clock and the pause window: the clock text, and
 // the sides swapping for the second half while the pause window keeps the
 // player's team first.
+#include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -26,6 +29,22 @@ TEST(PauseClock, TwoIntegerDigitsAndTwoDecimals) {
   const Row rows[] = {{45, "45.00"}, {3.5f, "03.50"}, {0, "00.00"},      {90, "90.00"},
                       {7.25f, "07.25"}, {9.999f, "10.00"}, {123.456f, "123.46"}};
   for (const Row& r : rows) EXPECT_EQ(PauseScript::FormatClock(r.minutes), r.text) << r.minutes;
+}
+
+// The clock's text is printf's "%05.2f" to the letter: every value a match
+// clock passes through (both halves, frame by frame, stopped at 90 and run on),
+// the halfway cases, and values no clock shows.
+TEST(PauseClock, WritesWhatPrintfWrites) {
+  auto printfText = [](float m) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%05.2f", double(m));
+    return std::string(buf);
+  };
+  std::vector<float> values = {0.125f, 0.375f, 2.625f, 0.005f, 0.015f, 9.995f, 99.995f, -0.0f, -0.5f, -12.345f,
+                               1e7f, 3.4e38f, std::nanf(""), INFINITY, -INFINITY, 1e-30f};
+  for (float m = 0; m < 120; m += 1.0f / 3 / 60) values.push_back(m);  // a minute in 3 s at 60 frames a second
+  for (int i = 0; i <= 12000; ++i) values.push_back(float(i) / 100);
+  for (float m : values) ASSERT_EQ(PauseScript::FormatClock(m), printfText(m)) << m;
 }
 
 struct HalfCase {
