@@ -158,13 +158,18 @@ std::vector<eng::Vec4> PitchPaintAreas(float cell, float margin) {
   std::vector<char> paint(size_t(nx) * size_t(ny), 0);
   auto x0 = [&](int i) { return std::min(float(i) * cell, kPitchLength); };
   auto y0 = [&](int j) { return std::min(float(j) * cell, kPitchWidth); };
-  for (int j = 0; j < ny; ++j)
-    for (int i = 0; i < nx; ++i)
-      for (const Marking& m : marks)
-        if (PaintNear(m, x0(i), y0(j), x0(i + 1), y0(j + 1), margin)) {
-          paint[size_t(j) * size_t(nx) + size_t(i)] = 1;
-          break;
-        }
+  // Each marking tests only the squares round its own bounds.
+  for (const Marking& m : marks) {
+    float bx0 = m.kind == Marking::kRect ? m.x0 : m.cx - m.r, bx1 = m.kind == Marking::kRect ? m.x1 : m.cx + m.r;
+    float by0 = m.kind == Marking::kRect ? m.y0 : m.cy - m.r, by1 = m.kind == Marking::kRect ? m.y1 : m.cy + m.r;
+    int i0 = std::max(0, int(std::floor((bx0 - margin) / cell)) - 1), i1 = std::min(nx, int(std::ceil((bx1 + margin) / cell)) + 1);
+    int j0 = std::max(0, int(std::floor((by0 - margin) / cell)) - 1), j1 = std::min(ny, int(std::ceil((by1 + margin) / cell)) + 1);
+    for (int j = j0; j < j1; ++j)
+      for (int i = i0; i < i1; ++i) {
+        char& p = paint[size_t(j) * size_t(nx) + size_t(i)];
+        if (!p && PaintNear(m, x0(i), y0(j), x0(i + 1), y0(j + 1), margin)) p = 1;
+      }
+  }
   // Greedy rectangles: widest run along x first, then as many rows as share it.
   std::vector<eng::Vec4> out;
   auto at = [&](int i, int j) -> char& { return paint[size_t(j) * size_t(nx) + size_t(i)]; };
