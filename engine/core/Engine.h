@@ -99,10 +99,16 @@ class Engine {
   // capture runs their Render hooks).
   using ModuleList = std::shared_ptr<const std::vector<Module*>>;
   ModuleList Modules() const { return moduleList_; }
+  // The module of type M if it exists (remembered like GetModule's once found).
   template <class M>
   M* FindModule() {
+    KnownModule<M>& known = knownModule_<M>;
+    if (known.engine == serial_) return known.module;
     auto it = modules_.find(typeid(M));
-    return it == modules_.end() ? nullptr : static_cast<M*>(it->second.get());
+    if (it == modules_.end()) return nullptr;
+    M* found = static_cast<M*>(it->second.get());
+    if (!shuttingDown_) known = {serial_, found};
+    return found;
   }
 
   // Objects and components (creation order). Includes ones waiting for removal.
