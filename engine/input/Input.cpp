@@ -137,17 +137,27 @@ void Input::BeginFrame() {
 // Queries
 // ---------------------------------------------------------------------------
 
-bool Input::GetKey(const std::string& name) {
-  Input& in = I();
-  return in.keysHeld_.count(name) > 0 && !in.swallowed_.count(name);
+namespace {
+// In `keys` and not swallowed; an empty set answers without making the name.
+bool KeyIn(const std::unordered_set<std::string>& keys, const std::unordered_set<std::string>& swallowed,
+           std::string_view name) {
+  if (keys.empty()) return false;
+  std::string key(name);
+  return keys.count(key) > 0 && !swallowed.count(key);
 }
-bool Input::GetKeyDown(const std::string& name) {
+}  // namespace
+
+bool Input::GetKey(std::string_view name) {
   Input& in = I();
-  return in.keysDown_.count(name) > 0 && !in.swallowed_.count(name);
+  return KeyIn(in.keysHeld_, in.swallowed_, name);
 }
-bool Input::GetKeyUp(const std::string& name) {
+bool Input::GetKeyDown(std::string_view name) {
   Input& in = I();
-  return in.keysUp_.count(name) > 0 && !in.swallowed_.count(name);
+  return KeyIn(in.keysDown_, in.swallowed_, name);
+}
+bool Input::GetKeyUp(std::string_view name) {
+  Input& in = I();
+  return KeyIn(in.keysUp_, in.swallowed_, name);
 }
 
 bool Input::anyKeyHeld() { return !I().keysHeld_.empty(); }

@@ -15,6 +15,7 @@
 // the Gamepad module (Gamepad.h), which feeds the virtual controls.
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -48,9 +49,10 @@ class Input : public Module {
   void BeginFrame() override;
 
   // Keys by name, as SDL names them ("Escape", "Q", "Space", "Left", "F11").
-  static bool GetKey(const std::string& name);
-  static bool GetKeyDown(const std::string& name);
-  static bool GetKeyUp(const std::string& name);
+  // Views, so asking with a literal makes no string while no key is involved.
+  static bool GetKey(std::string_view name);
+  static bool GetKeyDown(std::string_view name);
+  static bool GetKeyUp(std::string_view name);
   static bool anyKeyDown();
   // Some key is held (whether or not it is swallowed).
   static bool anyKeyHeld();
