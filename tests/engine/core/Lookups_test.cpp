@@ -73,8 +73,9 @@ TEST(ComponentLookups, ActiveInHierarchyFollowsActivationParentsAndDestroys) {
         go->transform.SetParent(parent ? &parent->transform : nullptr, what % 2 == 0);
     } else if (step % 7 == 0) {
       GameObject::Destroy(go);
-      engine.Frame(0.02f);  // removed at the end of the frame; a fresh one takes its place
+      // The object and everything under it go at the end of the frame; fresh ones take their places.
       std::erase_if(objects, [](GameObject* o) { return o->destroyed(); });
+      engine.Frame(0.02f);
       while (objects.size() < 8) {
         GameObject* under = objects.empty() ? nullptr : objects[size_t(Random::Range(0, int(objects.size())))];
         objects.push_back(GameObject::Create("n", under ? &under->transform : nullptr));
