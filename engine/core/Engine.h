@@ -81,25 +81,19 @@ class Engine {
   // each type remembers its answer for the engine that gave it.
   template <class M>
   M& GetModule() {
-    KnownModule<M>& known = knownModule_<M>;
-    if (known.engine == serial_) return *known.module;
-    M* found;
-    if (auto it = modules_.find(typeid(M)); it != modules_.end()) {
-      found = static_cast<M*>(it->second.get());
-    } else {
-      ENG_ASSERT(!shuttingDown_, "module {} asked for while the engine shuts its modules down", typeid(M).name());
-      auto m = std::make_unique<M>();
-      found = m.get();
-      AddModule(typeid(M), std::move(m));
-    }
-    if (!shuttingDown_) known = {serial_, found};
-    return *found;
+    if (M* found = FindModule<M>()) return *found;
+    ENG_ASSERT(!shuttingDown_, "module {} asked for while the engine shuts its modules down", typeid(M).name());
+    auto m = std::make_unique<M>();
+    M* made = m.get();
+    AddModule(typeid(M), std::move(m));
+    knownModule_<M> = {serial_, made};
+    return *made;
   }
   // Every module in table order, as a list that stays as it is (a screen
   // capture runs their Render hooks).
   using ModuleList = std::shared_ptr<const std::vector<Module*>>;
   ModuleList Modules() const { return moduleList_; }
-  // The module of type M if it exists (remembered like GetModule's once found).
+  // The module of type M if it exists, remembered per type once found.
   template <class M>
   M* FindModule() {
     KnownModule<M>& known = knownModule_<M>;
