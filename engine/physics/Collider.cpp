@@ -19,7 +19,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 Bounds Collider::bounds() const {
   // Zones ask for their box every frame; the physics world usually has it already.
   Bounds b;
-  if (PhysicsWorld* w = PhysicsWorld::Current(); w && w->SyncedBounds(this, b)) return b;
+  if (PhysicsWorld* w = Engine::Get().FindModule<PhysicsWorld>(); w && w->SyncedBounds(this, b)) return b;
   auto s = physics_detail::MakeWorldShape(*this);
   return {s.lo, s.hi};
 }

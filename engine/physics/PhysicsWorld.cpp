@@ -57,16 +57,8 @@ void PhysicsWorld::Impl::Step(float step) {
 // PhysicsWorld
 // ---------------------------------------------------------------------------
 
-namespace {
-PhysicsWorld* g_current = nullptr;
-}  // namespace
-
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) { g_current = this; }
-PhysicsWorld::~PhysicsWorld() {
-  if (g_current == this) g_current = nullptr;
-}
-
-PhysicsWorld* PhysicsWorld::Current() { return g_current; }
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
+PhysicsWorld::~PhysicsWorld() = default;
 
 bool PhysicsWorld::SyncedBounds(const Collider* c, Bounds& out) const {
   auto it = impl_->colliderOf.find(c);

@@ -49,8 +49,6 @@ class PhysicsWorld : public Module {
   // Brings the Bullet world up to date with the scene without stepping.
   void SyncTransforms();
 
-  // The world made last (null once it is gone): a collider reaches it without a module lookup.
-  static PhysicsWorld* Current();
   // The collider's world box as the last sync worked it out, when neither its
   // transforms nor its fields have changed since; false when it must be worked out afresh.
   bool SyncedBounds(const Collider* c, Bounds& out) const;
